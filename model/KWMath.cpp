@@ -1,0 +1,78 @@
+#include "model/KWMath.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace verda {
+
+namespace {
+std::uint32_t gSeed = 0;
+}
+
+Single MaxS(Single a, Single b) { return b >= a ? b : a; }
+Single MinS(Single a, Single b) { return b > a ? a : b; }
+Integer MaxI(Integer a, Integer b) { return b >= a ? b : a; }
+Integer MinI(Integer a, Integer b) { return b > a ? a : b; }
+
+double Ramp(double x, double a, double b) {
+  const double lo = std::min(a, b);
+  const double hi = std::max(a, b);
+  if (lo * 1.00001 > hi) return x >= lo ? 1.0 : 0.0;
+  const double r = (x - lo) / (hi - lo);
+  return r < 0 ? 0 : (r > 1 ? 1 : r);
+}
+
+double TR(double x, double xmn, double xref, double xopt, double q) {
+  if (x < xmn) return 0;
+  const double xp = std::min(x, xopt);
+  return std::pow((xp - xmn) / (xref - xmn), q) * ((1 + q) * xopt - xmn - q * xp) /
+         ((1 + q) * xopt - xmn - q * xref);
+}
+
+double Beta(double x, double mn, double mx, double opt, double q) {
+  if (x < mn || x > mx) return 0;
+  const double e = q * (mx - opt) / (opt - mn);
+  return (std::pow(x - mn, q) * std::pow(mx - x, e)) / (std::pow(opt - mn, q) * std::pow(mx - opt, e));
+}
+
+double NRH(double theta, double Pm, double alpha, double I) {
+  const double s = alpha * I + Pm;
+  if (theta > 0) return (s - std::sqrt(s * s - 4 * theta * alpha * I * Pm)) / (2 * theta);
+  return s > 0 ? alpha * I * Pm / s : 0;
+}
+
+double fn_PeakScale(double a, double xm, double x) {
+  return std::pow(x / xm, a) * std::exp(a * (1 - x / xm));
+}
+
+double fn_RampScale(double h, double x1, double x0, double x) {
+  if (x <= x0) return 0;
+  if (x >= x1) return 1;
+  const double r = (x - x0) / (x1 - x0);
+  return std::pow(r, h) * ((h + 1) * x1 - x0 - h * x) / (x1 - x0);
+}
+
+double HalfLifeRate(double t) { return t > 0 ? std::log(2.0) / t : -1; }
+
+std::int64_t Round(double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
+std::int64_t Trunc(double x) { return static_cast<std::int64_t>(std::trunc(x)); }
+
+void SetRandSeed(std::uint32_t seed) { gSeed = seed; }
+std::uint32_t RandSeed() { return gSeed; }
+
+void RandomizeFromClock() {
+  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+  gSeed = static_cast<std::uint32_t>(ticks);
+}
+
+double Random() {
+  gSeed = gSeed * 134775813u + 1u;
+  return gSeed * (1.0 / 4294967296.0);
+}
+
+Integer RandomInt(Integer a, Integer b) {
+  return static_cast<Integer>(a + Trunc(Random() * (static_cast<double>(b) - a + 1)));
+}
+
+}  // namespace verda

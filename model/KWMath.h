@@ -1,0 +1,35 @@
+// Numeric helpers and response shapes shared by the model components, and the reproducible
+// 32-bit linear congruential random generator with its single seed.
+#pragma once
+
+#include <cstdint>
+
+#include "model/KWStuff.h"
+
+namespace verda {
+
+Single MaxS(Single a, Single b);
+Single MinS(Single a, Single b);
+Integer MaxI(Integer a, Integer b);
+Integer MinI(Integer a, Integer b);
+
+double Ramp(double x, double a, double b);
+double TR(double x, double xmn, double xref, double xopt, double q);
+double Beta(double x, double mn, double mx, double opt, double q);
+double NRH(double theta, double Pm, double alpha, double I);
+double fn_PeakScale(double a, double xm, double x);
+double fn_RampScale(double h, double x1, double x0, double x);
+double HalfLifeRate(double t);
+
+// Rounding of the model: halves go to the even neighbour; Trunc drops the fraction.
+std::int64_t Round(double x);
+std::int64_t Trunc(double x);
+
+// The generator: seed := seed * 134775813 + 1 (mod 2^32); Random = seed * 2^-32.
+void SetRandSeed(std::uint32_t seed);
+std::uint32_t RandSeed();
+void RandomizeFromClock();
+double Random();
+Integer RandomInt(Integer a, Integer b);
+
+}  // namespace verda

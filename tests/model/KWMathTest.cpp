@@ -1,0 +1,53 @@
+#include "model/KWMath.h"
+
+#include <gtest/gtest.h>
+
+namespace verda {
+namespace {
+
+TEST(KWMathTest, ResponseShapes) {
+  EXPECT_EQ(Ramp(5, 3, 3), 1);
+  EXPECT_EQ(Ramp(2, 3, 3), 0);
+  EXPECT_DOUBLE_EQ(Ramp(5, 10, 0), 0.5);
+  EXPECT_DOUBLE_EQ(Ramp(-1, 0, 10), 0);
+  EXPECT_DOUBLE_EQ(TR(20, 0, 20, 30, 2), 1);
+  EXPECT_DOUBLE_EQ(TR(-1, 0, 20, 30, 2), 0);
+  EXPECT_DOUBLE_EQ(TR(40, 0, 20, 30, 2), TR(30, 0, 20, 30, 2));
+  EXPECT_DOUBLE_EQ(Beta(25, 5, 40, 25, 2), 1);
+  EXPECT_DOUBLE_EQ(Beta(41, 5, 40, 25, 2), 0);
+  EXPECT_NEAR(fn_PeakScale(2, 3, 3), 1, 1e-12);
+  EXPECT_DOUBLE_EQ(fn_PeakScale(2, 3, 0), 0);
+  EXPECT_DOUBLE_EQ(fn_RampScale(2, 10, 0, 0), 0);
+  EXPECT_DOUBLE_EQ(fn_RampScale(2, 10, 0, 10), 1);
+  // Non-rectangular hyperbola: theta 0 is the rectangular form, and light 0 gives 0.
+  EXPECT_DOUBLE_EQ(NRH(0, 10, 0.05, 100), 0.05 * 100 * 10 / (0.05 * 100 + 10));
+  EXPECT_DOUBLE_EQ(NRH(0.9, 10, 0.05, 0), 0);
+  EXPECT_NEAR(NRH(1.0, 10, 0.05, 100), 5, 1e-9);
+  EXPECT_NEAR(HalfLifeRate(10), 0.0693147, 1e-6);
+  EXPECT_EQ(HalfLifeRate(0), -1);
+}
+
+TEST(KWMathTest, RoundingTakesHalvesToEven) {
+  EXPECT_EQ(Round(2.5), 2);
+  EXPECT_EQ(Round(3.5), 4);
+  EXPECT_EQ(Round(-2.5), -2);
+  EXPECT_EQ(Trunc(-2.7), -2);
+}
+
+TEST(KWMathTest, RandomSequenceRepeatsFromSeedOne) {
+  SetRandSeed(1);
+  int first[20];
+  for (int& v : first) v = RandomInt(1, 5);
+  SetRandSeed(1);
+  for (int v : first) EXPECT_EQ(RandomInt(1, 5), v);
+  for (int v : first) {
+    EXPECT_GE(v, 1);
+    EXPECT_LE(v, 5);
+  }
+  // The generator itself: seed 1 becomes 134775814.
+  SetRandSeed(1);
+  EXPECT_DOUBLE_EQ(Random(), 134775814.0 / 4294967296.0);
+}
+
+}  // namespace
+}  // namespace verda
