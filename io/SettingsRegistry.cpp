@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <vector>
 
@@ -107,13 +108,30 @@ void TSettingsRegistry::Load() {
   if (FLoaded) return;
   FLoaded = true;
   FRoot = NewKey();
-  std::ifstream in(FFile, std::ios::binary);
-  if (!in) return;
-  try {
-    json j = json::parse(in);
-    if (j.is_object() && j.contains("keys") && j.contains("values")) FRoot = std::move(j);
-  } catch (const json::exception&) {
-    // An unreadable store holds no settings; defaults then apply everywhere.
+  std::error_code ec;
+  if (!std::filesystem::exists(FFile, ec)) return;
+  bool good = false;
+  {
+    std::ifstream in(FFile, std::ios::binary);
+    try {
+      json j = json::parse(in);
+      if (j.is_object() && j.contains("keys") && j.contains("values")) {
+        FRoot = std::move(j);
+        good = true;
+      }
+    } catch (const json::exception&) {
+      good = false;
+    }
+  }
+  if (good) return;
+  // A damaged store is set aside, not overwritten, and the program goes on from its defaults.
+  static bool told = false;
+  const std::filesystem::path aside = FFile.string() + ".damaged";
+  std::filesystem::rename(FFile, aside, ec);
+  if (!told) {
+    told = true;
+    std::cerr << "The settings file " << FFile.string() << " could not be read; it was set aside as "
+              << aside.string() << " and the default settings are used.\n";
   }
 }
 

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/cli/Commands.h"
+#include "io/ProgramVersion.h"
 
 namespace verda::cli {
 
@@ -19,6 +20,7 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Verda: biophysical farm simulation, headless runner"};
+  app.set_version_flag("--version", "Verda " + verda::ProgramVersion().Text);
   app.require_subcommand(0, 1);
   std::vector<std::pair<CLI::App*, std::function<int()>>> runners;
   for (auto& factory : verda::cli::CommandFactories()) {

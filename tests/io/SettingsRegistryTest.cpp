@@ -73,6 +73,7 @@ TEST_F(SettingsRegistryTest, DamagedStoreReadsAsEmpty) {
   std::ofstream(file) << "{not json";
   TSettingsRegistry r(file);
   EXPECT_FALSE(r.KeyExists("\\Software"));
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
   ASSERT_TRUE(r.OpenKey("\\Software", true));
   EXPECT_TRUE(r.WriteInteger("x", 1));
   r.CloseKey();
