@@ -38,7 +38,8 @@ double Beta(double x, double mn, double mx, double opt, double q) {
 
 double NRH(double theta, double Pm, double alpha, double I) {
   const double s = alpha * I + Pm;
-  if (theta > 0) return (s - std::sqrt(s * s - 4 * theta * alpha * I * Pm)) / (2 * theta);
+  // With theta 1 the discriminant is a square that rounding can push a hair below zero.
+  if (theta > 0) return (s - std::sqrt(std::max(0.0, s * s - 4 * theta * alpha * I * Pm))) / (2 * theta);
   return s > 0 ? alpha * I * Pm / s : 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace verda {
 namespace {
 
@@ -47,6 +49,21 @@ TEST(KWMathTest, RandomSequenceRepeatsFromSeedOne) {
   // The generator itself: seed 1 becomes 134775814.
   SetRandSeed(1);
   EXPECT_DOUBLE_EQ(Random(), 134775814.0 / 4294967296.0);
+}
+
+}  // namespace
+}  // namespace verda
+
+namespace verda {
+namespace {
+
+TEST(KWMathTest, HyperbolaAtFullCurvatureStaysFinite) {
+  // theta 1 with alpha*I equal to Pm: the discriminant is zero up to rounding.
+  for (double pm : {0.1, 1.0 / 3.0, 7.7, 16.91}) {
+    const double v = NRH(1.0, pm, 0.05, pm / 0.05);
+    EXPECT_TRUE(std::isfinite(v)) << pm;
+    EXPECT_NEAR(v, pm, 1e-6 * pm) << pm;
+  }
 }
 
 }  // namespace
