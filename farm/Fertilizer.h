@@ -14,33 +14,36 @@ struct TFertParams_date {
   TScheduleDateArray FertDate{};
   TFertDateAmountArray FertDateAmount{};
   Integer FertDateCount = 0;
+  friend bool operator==(const TFertParams_date&, const TFertParams_date&) = default;
 };
 
 struct TFertParams {
-  Integer FertOption = 0;       // trigger rule 1..5
+  Integer FertOption = 0;  // trigger rule 1..5
   bool Implement = false;
-  TCSArrayS Amount{};           // kg N m-2 per application; nitrate and ammonium are applied
+  TCSArrayS Amount{};  // kg N m-2 per application; nitrate and ammonium are applied
   Integer dy_start = 0;
   Integer mn_start = 0;
   Integer dy_end = 0;
   Integer mn_end = 0;
-  bool ApplydtRange = false;    // rules 1..3 only within the season
-  Integer App_dy = 0;           // rule 4
+  bool ApplydtRange = false;  // rules 1..3 only within the season
+  Integer App_dy = 0;         // rule 4
   Integer App_mn = 0;
-  bool ApplyDailyEquiv = false; // rule 3: Amount is a daily rate over the days between releases
-  TElArrayS SoilNuCrit{};       // rule 1, mg kg-1
-  TElArrayS LeafNuFracCrit{};   // rule 2, fraction of the optimum
+  bool ApplyDailyEquiv = false;  // rule 3: Amount is a daily rate over the days between releases
+  TElArrayS SoilNuCrit{};        // rule 1, mg kg-1
+  TElArrayS LeafNuFracCrit{};    // rule 2, fraction of the optimum
   Integer MinDaysBetweenApp = 0;
   TFertParams_date FertParams_date{};
+  friend bool operator==(const TFertParams&, const TFertParams&) = default;
 };
 
 // The paddock the schedule decides for, filled by the driver.
 struct TFertEnv {
-  TElArrayS SoilNuTest{};    // soil mineral test, mg kg-1
-  TElArrayS LeafNuFrac{};    // live-leaf concentration as a fraction of its optimum
+  TElArrayS SoilNuTest{};  // soil mineral test, mg kg-1
+  TElArrayS LeafNuFrac{};  // live-leaf concentration as a fraction of its optimum
   bool RotationRelease = false;
-  Integer ReleaseDays = 0;   // days between the previous release and today's
+  Integer ReleaseDays = 0;  // days between the previous release and today's
   Integer DaysSinceApp = 0;
+  friend bool operator==(const TFertEnv&, const TFertEnv&) = default;
 };
 
 enum TFertOption : Integer {

@@ -12,34 +12,37 @@ struct TIrrigParams_date {
   TScheduleDateArray IrrigDate{};
   Integer IrrigDateCount = 0;
   TBoundArray<Single, 1, MaxDatedEntries> IrrigDateAmount{};
+  friend bool operator==(const TIrrigParams_date&, const TIrrigParams_date&) = default;
 };
 
 struct TIrrigParams {
-  Integer IrrigOption = 0;        // trigger rule 1..5
+  Integer IrrigOption = 0;  // trigger rule 1..5
   bool Implement = false;
-  Integer Amount = 0;             // mm per application (rules 1..4)
+  Integer Amount = 0;  // mm per application (rules 1..4)
   Integer dy_start = 0;
   Integer mn_start = 0;
   Integer dy_end = 0;
   Integer mn_end = 0;
-  bool ApplydtRange = false;      // rules 1..3 only within the season
+  bool ApplydtRange = false;        // rules 1..3 only within the season
   Integer RainfallDeficitCrit = 0;  // rule 1, mm
-  Single SoilWaterFracCrit = 0;   // rule 2, fraction of field capacity
-  Single GLFwaterCrit = 0;        // rule 3
-  Integer IrrigInterval = 0;      // rule 4, days
-  Integer hour_start = 0;         // the water is spread over hours hour_start .. hour_end - 1
+  Single SoilWaterFracCrit = 0;     // rule 2, fraction of field capacity
+  Single GLFwaterCrit = 0;          // rule 3
+  Integer IrrigInterval = 0;        // rule 4, days
+  Integer hour_start = 0;           // the water is spread over hours hour_start .. hour_end - 1
   Integer hour_end = 0;
   Integer MinDaysBetweenApp = 0;  // rules 1..3
   TIrrigParams_date IrrigParams_date{};
+  friend bool operator==(const TIrrigParams&, const TIrrigParams&) = default;
 };
 
 // The paddock the schedule decides for, filled by the driver.
 struct TIrrigEnv {
-  Single Rain = 0;       // today's rain, mm
-  Single FAO56 = 0;      // today's reference evapotranspiration, mm
-  Single PAWFrac = 0;    // plant-available soil water as a fraction of its value at field capacity
-  Single GLFwater = 0;   // the sward's water growth-limiting factor, 0..1
+  Single Rain = 0;      // today's rain, mm
+  Single FAO56 = 0;     // today's reference evapotranspiration, mm
+  Single PAWFrac = 0;   // plant-available soil water as a fraction of its value at field capacity
+  Single GLFwater = 0;  // the sward's water growth-limiting factor, 0..1
   Integer DaysSinceApp = 0;
+  friend bool operator==(const TIrrigEnv&, const TIrrigEnv&) = default;
 };
 
 enum TIrrigOption : Integer {

@@ -55,7 +55,8 @@ Single TNitrifInhib::NI_inhib() {
     return 1.0f;
   }
   const double ratio = static_cast<double>(days) / FParams.NI_duration;
-  return static_cast<Single>(FParams.NI_init + std::pow(ratio, FParams.NI_q) * (1.0 - FParams.NI_init));
+  return static_cast<Single>(FParams.NI_init +
+                             std::pow(ratio, FParams.NI_q) * (1.0 - FParams.NI_init));
 }
 
 }  // namespace verda

@@ -14,6 +14,7 @@ struct TNitrInhibParams {
   Integer App_dy = 0;       // day and month of application, every year
   Integer App_mn = 0;
   bool Implement = false;
+  friend bool operator==(const TNitrInhibParams&, const TNitrInhibParams&) = default;
 };
 
 class TNitrifInhib : public TKWclass {

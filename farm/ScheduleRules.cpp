@@ -1,7 +1,6 @@
 #include "farm/ScheduleRules.h"
 
-#include "model/KWMath.h"
-#include "model/KWUtils.h"
+#include <cstdint>
 
 namespace verda {
 
@@ -12,9 +11,10 @@ bool IsDayAndMonth(Integer dy, Integer mn, TDateTime today) {
 
 Integer FindDatedEntry(const TScheduleDateArray& dates, Integer count, TDateTime today) {
   const Integer n = count < MaxDatedEntries ? count : MaxDatedEntries;
-  const auto day = Trunc(today);
+  // Whole-day parts, truncated towards zero.
+  const auto day = static_cast<std::int64_t>(today);
   for (Integer i = 1; i <= n; ++i)
-    if (Trunc(dates[i]) == day) return i;
+    if (static_cast<std::int64_t>(dates[i]) == day) return i;
   return 0;
 }
 

@@ -14,7 +14,8 @@ constexpr Integer MaxDatedEntries = 4000;
 using TScheduleDateArray = TBoundArray<TDateTime, 1, MaxDatedDays>;
 
 inline constexpr const char* DatedEntriesLimitMessage =
-    "A maximum of 4,000 data input dates are permitted.  Values beyond this number have been ignored";
+    "A maximum of 4,000 data input dates are permitted.  Values beyond this number have been "
+    "ignored";
 
 // Today lies in the season from the start day and month to the end day and month, both included. A
 // season whose end comes before its start runs over the new year; one that starts and ends on the

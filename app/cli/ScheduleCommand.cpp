@@ -1,5 +1,7 @@
 // verda-cli schedule fertilizer|irrigation|inhibitor: runs one schedule day by day over a span of
 // dates for one synthetic paddock and prints a line for each day the schedule applies.
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,8 +10,6 @@
 #include <numbers>
 #include <string>
 #include <vector>
-
-#include <fmt/core.h>
 
 #include "app/cli/Commands.h"
 #include "farm/Fertilizer.h"
@@ -111,8 +111,10 @@ struct TSeasonArgs {
     return {};
   }
   void AddTo(CLI::App* sub, const std::string& start_default, const std::string& end_default) {
-    sub->add_option("--season-start", start, "first day of the season, d/m (default " + start_default + ")");
-    sub->add_option("--season-end", end, "last day of the season, d/m (default " + end_default + ")");
+    sub->add_option("--season-start", start,
+                    "first day of the season, d/m (default " + start_default + ")");
+    sub->add_option("--season-end", end,
+                    "last day of the season, d/m (default " + end_default + ")");
     sub->add_flag("--all-year", all_year, "rules 1 to 3 apply outside the season too");
   }
 };
@@ -247,8 +249,8 @@ int RunIrrigation(TIrrigArgs& a) {
     irrig->SetEnv(env);
     const Single deficit = irrig->RainDeficit();
     if (irrig->Apply()) {
-      fmt::print("{}  {:6.1f}  {:10.1f}  {:10.3f}  {:11.3f}\n", DateText(day), irrig->App(), deficit,
-                 env.PAWFrac, env.GLFwater);
+      fmt::print("{}  {:6.1f}  {:10.1f}  {:10.3f}  {:11.3f}\n", DateText(day), irrig->App(),
+                 deficit, env.PAWFrac, env.GLFwater);
       total += irrig->App();
       ++count;
       days_since_app = 0;
@@ -292,13 +294,16 @@ int RunInhibitor(TInhibArgs& a) {
 }
 
 const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
-  CLI::App* cmd = app.add_subcommand("schedule", "Run a fertilizer, irrigation or inhibitor schedule on a synthetic paddock");
+  CLI::App* cmd = app.add_subcommand(
+      "schedule", "Run a fertilizer, irrigation or inhibitor schedule on a synthetic paddock");
   cmd->require_subcommand(1);
   cmd->footer(
-      "Paddock values given as MEAN[,AMPLITUDE] follow the seasons: MEAN + AMPLITUDE * cos(2 pi (day of year - 1) / 365).");
+      "Paddock values given as MEAN[,AMPLITUDE] follow the seasons: MEAN + AMPLITUDE * cos(2 pi "
+      "(day of year - 1) / 365).");
 
   auto fa = std::make_shared<TFertArgs>();
-  CLI::App* f = cmd->add_subcommand("fertilizer", "Nitrogen fertilizer: one line per application day");
+  CLI::App* f =
+      cmd->add_subcommand("fertilizer", "Nitrogen fertilizer: one line per application day");
   AddSpan(f, fa->span);
   fa->season.AddTo(f, "1/4", "30/11");
   f->add_option("--rule", fa->rule, "1 soil N test, 2 plant N, 3 rotation, 4 fixed date, 5 dates")
@@ -306,9 +311,12 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   f->add_option("--app", fa->app, "rule 4 day and month, d/m (default 1/9)");
   f->add_option("--no3", fa->no3, "nitrate per application, kg N/ha")->capture_default_str();
   f->add_option("--nh4", fa->nh4, "ammonium per application, kg N/ha")->capture_default_str();
-  f->add_option("--min-days", fa->min_days, "least days between applications (rules 1, 2)")->capture_default_str();
-  f->add_flag("--daily-equiv", fa->daily_equiv, "rule 3: amounts are per day since the previous release");
-  f->add_option("--release-every", fa->release_every, "days between releases from grazing")->capture_default_str();
+  f->add_option("--min-days", fa->min_days, "least days between applications (rules 1, 2)")
+      ->capture_default_str();
+  f->add_flag("--daily-equiv", fa->daily_equiv,
+              "rule 3: amounts are per day since the previous release");
+  f->add_option("--release-every", fa->release_every, "days between releases from grazing")
+      ->capture_default_str();
   f->add_option("--soil-test", fa->soil, "soil mineral N test, ppm")->capture_default_str();
   f->add_option("--leaf-frac", fa->leaf, "leaf N as a fraction of optimum")->capture_default_str();
   f->add_option("--date", fa->dates, "rule 5 entry yyyy-mm-dd=NO3,NH4 (kg N/ha), repeatable");
@@ -317,21 +325,28 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   CLI::App* i = cmd->add_subcommand("irrigation", "Irrigation: one line per application day");
   AddSpan(i, ia->span);
   ia->season.AddTo(i, "1/11", "30/4");
-  i->add_option("--rule", ia->rule, "1 rainfall deficit, 2 soil water, 3 plant water, 4 interval, 5 dates")
+  i->add_option("--rule", ia->rule,
+                "1 rainfall deficit, 2 soil water, 3 plant water, 4 interval, 5 dates")
       ->capture_default_str();
   i->add_option("--amount", ia->amount, "mm per application")->capture_default_str();
-  i->add_option("--deficit", ia->deficit_crit, "rule 1 rainfall deficit, mm")->capture_default_str();
-  i->add_option("--interval", ia->interval, "rule 4 days between applications")->capture_default_str();
-  i->add_option("--min-days", ia->min_days, "least days between applications (rules 1 to 3)")->capture_default_str();
+  i->add_option("--deficit", ia->deficit_crit, "rule 1 rainfall deficit, mm")
+      ->capture_default_str();
+  i->add_option("--interval", ia->interval, "rule 4 days between applications")
+      ->capture_default_str();
+  i->add_option("--min-days", ia->min_days, "least days between applications (rules 1 to 3)")
+      ->capture_default_str();
   i->add_option("--fao56", ia->fao56, "reference evapotranspiration, mm")->capture_default_str();
   i->add_option("--rain", ia->rain, "mm of each rain day")->capture_default_str();
   i->add_option("--rain-every", ia->rain_every, "days between rain days")->capture_default_str();
-  i->add_option("--soil-water", ia->paw, "plant-available water, fraction of field capacity")->capture_default_str();
-  i->add_option("--plant-water", ia->glf, "water growth-limiting factor, 0..1")->capture_default_str();
+  i->add_option("--soil-water", ia->paw, "plant-available water, fraction of field capacity")
+      ->capture_default_str();
+  i->add_option("--plant-water", ia->glf, "water growth-limiting factor, 0..1")
+      ->capture_default_str();
   i->add_option("--date", ia->dates, "rule 5 entry yyyy-mm-dd=mm, repeatable");
 
   auto na = std::make_shared<TInhibArgs>();
-  CLI::App* n = cmd->add_subcommand("inhibitor", "Nitrification inhibitor: one line per application day");
+  CLI::App* n =
+      cmd->add_subcommand("inhibitor", "Nitrification inhibitor: one line per application day");
   AddSpan(n, na->span);
   n->add_option("--app", na->app, "day and month of application, d/m")->capture_default_str();
   n->add_option("--init", na->init, "factor right after application")->capture_default_str();

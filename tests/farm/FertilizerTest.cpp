@@ -1,7 +1,6 @@
-#include "farm/Fertilizer.h"
-
 #include <gtest/gtest.h>
 
+#include "farm/Fertilizer.h"
 #include "model/KWUtils.h"
 
 namespace verda {
@@ -44,7 +43,7 @@ TEST_F(FertilizerTest, SeasonLimitsRulesOneToThree) {
       {1, 11, 31, 1, 2002, 1, 1, true},
       {1, 11, 31, 1, 2002, 2, 1, false},
       {1, 11, 31, 1, 2001, 10, 31, false},
-      {15, 6, 15, 6, 2001, 6, 14, true},   // start equal to end: the whole year
+      {15, 6, 15, 6, 2001, 6, 14, true},  // start equal to end: the whole year
       {15, 6, 15, 6, 2001, 12, 31, true},
   };
   for (const int option : {1, 2, 3}) {

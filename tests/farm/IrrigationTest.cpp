@@ -1,10 +1,9 @@
-#include "farm/Irrigation.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
+#include "farm/Irrigation.h"
 #include "model/KWUtils.h"
 
 namespace verda {
@@ -61,7 +60,8 @@ TEST_F(IrrigationTest, RainfallDeficitAccumulatesAndResets) {
   EXPECT_FALSE(ApplyOn(day + 2));
   EXPECT_FLOAT_EQ(irrig.RainDeficit(), 0.0f);
   env.Rain = 0;
-  for (int i = 3; i <= 7; ++i) EXPECT_FALSE(ApplyOn(day + i)) << i;  // a deficit of 25 is not above 25
+  for (int i = 3; i <= 7; ++i)
+    EXPECT_FALSE(ApplyOn(day + i)) << i;  // a deficit of 25 is not above 25
   EXPECT_FLOAT_EQ(irrig.RainDeficit(), 25.0f);
   ASSERT_TRUE(ApplyOn(day + 8));
   EXPECT_FLOAT_EQ(irrig.App(), 50.0f);

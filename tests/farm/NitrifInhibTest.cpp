@@ -1,7 +1,6 @@
-#include "farm/NitrifInhib.h"
-
 #include <gtest/gtest.h>
 
+#include "farm/NitrifInhib.h"
 #include "model/KWUtils.h"
 
 namespace verda {
