@@ -7,7 +7,7 @@
 
 namespace verda {
 
-// A dated list keeps its dates in an array of day capacity but holds at most 4000 entries, the
+// A dated list keeps its dates in an array of 54900 days but holds at most 4000 entries, the
 // capacity of the amounts that go with the dates.
 constexpr Integer MaxDatedDays = 54900;
 constexpr Integer MaxDatedEntries = 4000;
@@ -19,8 +19,7 @@ inline constexpr const char* DatedEntriesLimitMessage =
 
 // Today lies in the season from the start day and month to the end day and month, both included. A
 // season whose end comes before its start runs over the new year; one that starts and ends on the
-// same day covers the whole year.
-// A limit of 29 February counts as 1 March in a common year.
+// same day covers the whole year. A limit of 29 February counts as 1 March in a common year.
 template <typename TParams>
 bool InSeason(const TParams& p, TDateTime today) {
   return InDateRange(p.dy_start, p.mn_start, p.dy_end, p.mn_end, today);
