@@ -117,6 +117,7 @@ TEST_F(SILOReaderTest, BadFilesAreRefusedAndLeaveTheStoreAsItWas) {
       {"no data lines", [&](auto& l) { l.resize(firstDay - 1); }},
       {"data line with 17 fields", [&](auto& l) { l[firstDay + 2].resize(l[firstDay + 2].rfind(' ')); }},
       {"field not a number", replace(firstDay + 2, "30.2", "3O.2")},
+      {"radiation beyond a float", replace(firstDay + 2, " 9.5 ", " 9.5e40 ")},
       {"skipped field missing", replace(firstDay + 2, "  0 ", " ")},
       {"impossible date", [&](auto& l) { l.resize(firstDay + 1); l[firstDay].replace(0, 8, "19010229"); }},
       {"month 13", [&](auto& l) { l.resize(firstDay + 1); l[firstDay].replace(0, 8, "19011301"); }},
@@ -153,6 +154,35 @@ TEST_F(SILOReaderTest, BadFilesAreRefusedAndLeaveTheStoreAsItWas) {
     expectUntouched(name);
   }
   EXPECT_EQ(ReadSILOFile(*c, dir_), SILOReadFailed) << "a folder";
+}
+
+TEST_F(SILOReaderTest, DamagedTextIsRefusedOrReadWhole) {
+  const std::string good = ReadText(test::FixtureDir() / "silo_small.txt");
+  const std::string alphabet = "0123456789 -.:m\n\rx";
+  std::uint32_t seed = 12345;
+  auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = good;
+    for (std::uint32_t k = 0, edits = 1 + next(4); k < edits; ++k) {
+      const std::size_t at = next(static_cast<std::uint32_t>(text.size()));
+      switch (next(3)) {
+        case 0: text[at] = alphabet[next(static_cast<std::uint32_t>(alphabet.size()))]; break;
+        case 1: text.erase(at, 1 + next(40)); break;
+        default: text.insert(at, 1, alphabet[next(static_cast<std::uint32_t>(alphabet.size()))]);
+      }
+    }
+    TSILOData data;
+    if (!ParseSILOText(text, data)) continue;
+    // Whatever is accepted is a whole run of days from 1901 on, with finite values.
+    ASSERT_FALSE(data.Days.empty());
+    ASSERT_GE(data.dt_start, EncodeDate(1901, 1, 1));
+    ASSERT_LE(data.lat, 0);
+    for (const TSILODay& d : data.Days)
+      ASSERT_TRUE(std::isfinite(d.Tmx) && std::isfinite(d.Rain) && std::isfinite(d.RS) && std::isfinite(d.VP)) << text;
+  }
 }
 
 TEST_F(SILOReaderTest, StoreCapacityBoundsThePeriod) {
