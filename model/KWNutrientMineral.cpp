@@ -137,7 +137,7 @@ void TKWnutrient::RunMineral() {
       const double A = v.Cppm[Fast][L] / 5000.0;
       const double rate = static_cast<double>(fn_nitr(v.Inorg_ppm[z][csNH4][L])) * Ff_Temp *
                           Ff_WaterL[L] * A * FEnv.NI_inhib * FSoilParams.ppm2kgm2[L];
-      const double avail = std::max(0.0, static_cast<double>(NH4[L])) / (1 + p.k_DeNitr_nitrif);
+      const double avail = std::max(0.0, static_cast<double>(NH4[L])) / (1.0 + p.k_DeNitr_nitrif);
       const double n = std::clamp(rate, 0.0, avail);
       const double x = p.k_DeNitr_nitrif * n;
       N2O += x;

@@ -115,7 +115,7 @@ void TKWnutrient::RunSoilPools() {
     if (mF + mS < 0) mF = mS = dS_N = 0;
     v.WOrg[Fast][elC][L] = static_cast<Single>(std::max(0.0, F - (t + (1 - Y_F) * dF - p.Y_slow * dS)));
     v.WOrg[Slow][elC][L] = static_cast<Single>(std::max(0.0, S + t - dS));
-    v.Cresp[L] = static_cast<Single>((1 - Y_F) * dF + (1 - p.Y_slow) * dS);
+    v.Cresp[L] = static_cast<Single>((1 - Y_F) * dF + (1.0 - p.Y_slow) * dS);
     Cresp_soil += v.Cresp[L];
     if (!withN) continue;
     const double t_N = t * v.fNuOrg[Fast][elN][L];
