@@ -90,7 +90,7 @@ TEST_P(SoilBalance, CarbonAndNitrogenCloseEveryDayOfAYear) {
     nu.CalcMassBalance();
     const TNuVars& r = nu.Vars();
     throughputN += r.TotInputs[elN];
-    // Within the rounding of single-precision totals (about 16 kg C and 1.5 kg N per m2).
+    // Within the rounding of single-precision totals (about 13 kg C and 0.8 kg N per m2).
     ASSERT_NEAR(r.Balance[elC], 0, 2e-6) << "day " << day;
     ASSERT_NEAR(r.Balance[elN], 0, 2e-7) << "day " << day;
     for (int z = 0; z <= nu.p_mx(); ++z)
