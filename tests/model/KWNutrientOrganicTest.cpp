@@ -173,3 +173,49 @@ TEST(KWNutrientOrganic, FireTakesLitterAndAshJoinsTheInertPool) {
 
 }  // namespace
 }  // namespace verda
+
+namespace verda {
+namespace {
+
+// Depth summaries on the default profile: the top 30 cm are layers 1 to 5, the 10-cm bands are
+// layers 1-2, 3-4, 5, 6 and 7, and the soil test reads the top 15 cm (layers 1 to 3).
+TEST(KWNutrientSummaries, DepthBandsAndSoilTestCoverTheirLayers) {
+  TKWnutrient nu;
+  test::StartNutrient(nu, kMarch2, false);
+  const TNuVars& v = nu.Vars();
+  const TSoilParams& sp = nu.SoilParams();
+  auto carbon = [&](int from, int to) {
+    double C = 0, soil = 0;
+    for (int L = from; L <= to; ++L) {
+      C += v.WOrgTotL[elC][L];
+      soil += sp.ppm2kgm2[L];
+    }
+    return std::pair{C, C / soil};
+  };
+  EXPECT_NEAR(v.WOrg_Tot_30[elC], carbon(1, 5).first, 1e-5);
+  EXPECT_NEAR(v.Cppm_30, carbon(1, 5).second, 0.01);
+  const int bands[5][2] = {{1, 2}, {3, 4}, {5, 5}, {6, 6}, {7, 7}};
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_NEAR(v.WOrg_d[i][elC], carbon(bands[i - 1][0], bands[i - 1][1]).first, 1e-6) << i;
+    EXPECT_NEAR(v.Cppm_d[i], carbon(bands[i - 1][0], bands[i - 1][1]).second, 0.01) << i;
+  }
+  double n30 = 0, nFS = 0, cFS = 0;
+  for (int L = 1; L <= 5; ++L) {
+    n30 += v.WOrgTotL[elN][L];
+    for (TOMPool p : {Fast, Slow}) {
+      nFS += v.WOrg[p][elN][L];
+      cFS += v.WOrg[p][elC][L];
+    }
+  }
+  EXPECT_NEAR(v.C2N_30Tot, carbon(1, 5).first / n30, 1e-3);
+  EXPECT_NEAR(v.C2N_30FS, cFS / nFS, 1e-3);
+  EXPECT_NEAR(v.C2N_30pool[Inert], 30, 1e-3);
+  double test = 0;
+  for (int L = 1; L <= 3; ++L)
+    test += (v.Inorg_ppm[1][csNO3][L] + v.Inorg_ppm[1][csNH4][L]) * sp.dz[L] / 0.15;
+  EXPECT_NEAR(v.Inorg_ppm_test[1][elN], test, 1e-4);
+  EXPECT_EQ(v.Inorg_ppm_test[0][elN], v.Inorg_ppm_test[1][elN]);
+}
+
+}  // namespace
+}  // namespace verda
