@@ -34,7 +34,8 @@ void TKWnutrient::SetAnimalInputs(const TNuAnimalInputs& AnimalInputs) {
   const double s = AnimalInputs.an_ha * 1e-4;
   for (int el = elC; el <= elN; ++el)
     v.TotInputs[el] = static_cast<Single>(
-        v.TotInputs[el] + (static_cast<double>(AnimalInputs.anUrine_in[el]) + AnimalInputs.anDung_in[el]) * s);
+        v.TotInputs[el] +
+        (static_cast<double>(AnimalInputs.anUrine_in[el]) + AnimalInputs.anDung_in[el]) * s);
   double urineN = AnimalInputs.anUrine_in[elN];
   const double drive =
       p.Evap_volat_ref > 0 ? (static_cast<double>(FEnv.ET) - FEnv.Rain) / p.Evap_volat_ref : 0;

@@ -24,7 +24,8 @@ inline TNuEnv MakeNuEnv(const TKWnutrient& nu, double satFrac, Single airTemp = 
 
 // A component of the medium type, initialised, at the start of the given day, with the
 // environment written (field capacity at 20 C unless given).
-inline void StartNutrient(TKWnutrient& nu, TDateTime day, bool patches = true, double satFrac = 0.3 / 0.55) {
+inline void StartNutrient(TKWnutrient& nu, TDateTime day, bool patches = true,
+                          double satFrac = 0.3 / 0.55) {
   TVDOptions o = nu.VDOptions();
   o.IncludePatches = patches;
   nu.SetVDOptions(o);

@@ -213,7 +213,8 @@ TEST_P(Volatilisation, FollowsTheEvaporationSurplusOverRain) {
   EXPECT_NEAR(nu.Vars().VolatFert, 0.002 * 0.2 * c.drive, 1e-9);
   nu.RunOneDay();
   EXPECT_EQ(nu.Vars().VolatSoil[1] > 0, c.drive > 0);
-  EXPECT_NEAR(nu.Vars().VolatTot, nu.Vars().VolatUrine + nu.Vars().VolatFert + nu.Vars().VolatSoil[0], 1e-12);
+  const TNuVars& v = nu.Vars();
+  EXPECT_NEAR(v.VolatTot, v.VolatUrine + v.VolatFert + v.VolatSoil[0], 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, Volatilisation,
