@@ -1,4 +1,5 @@
 // verda-cli: the headless runner. Each model component has a subcommand to run it on its own.
+#include <algorithm>
 #include <iostream>
 
 #include "app/cli/Commands.h"
@@ -22,12 +23,27 @@ int main(int argc, char** argv) {
   CLI::App app{"Verda: biophysical farm simulation, headless runner"};
   app.set_version_flag("--version", "Verda " + verda::ProgramVersion().Text);
   app.require_subcommand(0, 1);
+  // A factory's runner belongs to the command it added, which may sit below a shared parent
+  // ("soil water", "soil organic"): children are listed before their parents, so the first new
+  // entry is the command itself.
+  auto commandTree = [&app] {
+    std::vector<CLI::App*> tree;
+    for (CLI::App* sub : app.get_subcommands({})) {
+      for (CLI::App* child : sub->get_subcommands({}))
+        if (!child->get_name().empty()) tree.push_back(child);
+      tree.push_back(sub);
+    }
+    return tree;
+  };
   std::vector<std::pair<CLI::App*, std::function<int()>>> runners;
   for (auto& factory : verda::cli::CommandFactories()) {
-    const std::size_t before = app.get_subcommands({}).size();
+    const auto before = commandTree();
     auto run = factory(app);
-    const auto subs = app.get_subcommands({});
-    if (subs.size() > before) runners.emplace_back(subs.back(), std::move(run));
+    for (CLI::App* sub : commandTree())
+      if (std::find(before.begin(), before.end(), sub) == before.end()) {
+        runners.emplace_back(sub, std::move(run));
+        break;
+      }
   }
   CLI11_PARSE(app, argc, argv);
   for (auto& [sub, run] : runners)

@@ -1,0 +1,102 @@
+// Soil organic matter and nutrients of one paddock: surface litter and dung, three organic pools
+// per soil layer, and mineral nitrogen per layer inside and outside urine patches.
+#pragma once
+
+#include "model/KWClass.h"
+#include "model/KWNutrientTypes.h"
+
+namespace verda {
+
+class TKWnutrient : public TKWclass {
+ public:
+  static const char* const Names[4];  // built-in organic-matter types, 0 the user's own
+
+  // A component of the given organic-matter type, with its defaults.
+  explicit TKWnutrient(Integer Index = 2);
+
+  void Assign(const TKWclass* source) override;
+  void SetDefs() override;
+  void SetVDOptions(const TVDOptions& value) override;
+  void Init() override;
+  void SetToday(TDateTime value) override;
+
+  Integer NutrientType() const { return FNutrientType; }
+  void SetNutrientType(Integer value) { FNutrientType = value; }
+  const TNuParams& Params() const { return FParams; }
+  void SetParams(const TNuParams& value);
+  const TNuEnv& Env() const { return FEnv; }
+  void SetEnv(const TNuEnv& value);
+  const TNuVars& Vars() const { return FVars; }
+  void SetVars(const TNuVars& value);
+  bool IncludeInorg() const { return FIncludeInorg; }
+  void SetIncludeInorg(bool value) { FIncludeInorg = value; }
+  bool BulkNuApp() const { return FBulkNuApp; }
+  void SetBulkNuApp(bool value) { FBulkNuApp = value; }
+  Single Soil_sf() const { return FSoil_sf; }
+  void SetSoil_sf(Single value) { FSoil_sf = value; }
+  Single f_Temp() const { return Ff_Temp; }
+  const TLayerArrayS& f_WaterL() const { return Ff_WaterL; }
+  const TLayerArrayS& d2L_urine() const { return Fd2L_urine; }
+  Integer p_mx() const { return Fp_mx; }
+
+  void SetPlantInputs(const TNuPlantInputs& PlantInputs);
+  void SetAnimalInputs(const TNuAnimalInputs& AnimalInputs);
+  void ApplyFert(const TCSArrayS& FertApp);
+  void RemovePlantUptake(const TCSPatchLayerArrayS& PlantUptake);
+  TElArrayS Burn(Single eps_fire);
+  void AddAsh(const TElArrayS& Ash);
+  void RunOneDay();
+  void CalcMassBalance();
+
+  Single fn_Cppm0(TOMPool pool, Single z) const;
+  Single fn_temp(Single T) const;
+  Single fn_water(Integer L) const;
+  TElArrayS fn_Wnu_tot() const;
+  Single fnNuSorbd_vs_sol(TChemSpecies cs, Single c_soln) const;
+  Single fn_InitNuDistn(TChemSpecies cs, Single z) const;
+  Single fn_nitr(Single NH4_ppm) const;
+  Single fn_denitr(Single NO3_ppm) const;
+  Single fn_water_denitr(Single phi) const;
+  Single fn_water_denitrN2O(Single phi) const;
+
+ private:
+  bool NuActive() const;
+  bool CSActive(TChemSpecies cs) const;
+  void SetTypeDefaults();
+  void CalcUrineDistribution();
+  void InitOrganic();
+  void InitMineral();
+  void StartOfDay();
+  void Deposition();
+  void DecayPatches();
+  void DecomposeResidue(TElArrayS& W, TElArrayS& fNu, Single k, Single Y_mx, Single& Cresp,
+                        bool withN);
+  void RunLitter();
+  void RunDung();
+  void RunSoilPools();
+  void RouteMineralisedN();
+  void MoveNegativeZone1();
+  void RunMineral();
+  void OutputsOfDay();
+  void Summaries();
+  void OrganicSummaries();
+  void MineralSummaries();
+  void SoilTest();
+  void YearEndHalfLives();
+  Single SolutionAmount(Integer z, TChemSpecies cs, Integer L) const;
+
+  Integer FNutrientType = 2;
+  TNuParams FParams{};
+  TNuEnv FEnv{};
+  TNuVars FVars{};
+  bool FIncludeInorg = true;
+  bool FBulkNuApp = false;
+  Single FSoil_sf = 1;
+  Single Ff_Temp = 0;
+  TLayerArrayS Ff_WaterL{};
+  TLayerArrayS FHL_F{}, FHL_S{};  // the year's summed daily fast and slow rates by layer
+  TLayerArrayS Fd2L_urine{};
+  Integer Fp_mx = 1;
+};
+
+}  // namespace verda

@@ -1,0 +1,149 @@
+// Derived values of the nutrient component: soil carbon concentrations, C:N ratios and depth
+// summaries of the organic pools, mineral concentrations and solution amounts by zone, the
+// paddock means, the soil test and the yearly half-lives of the fast and slow pools.
+#include <algorithm>
+#include <cmath>
+
+#include "model/KWNutrient.h"
+
+namespace verda {
+
+namespace {
+
+double Ratio(double a, double b) { return b > 0 ? a / b : 0; }
+
+}  // namespace
+
+void TKWnutrient::Summaries() {
+  OrganicSummaries();
+  MineralSummaries();
+  SoilTest();
+}
+
+void TKWnutrient::OrganicSummaries() {
+  const TSoilParams& sp = FSoilParams;
+  TNuVars& v = FVars;
+  for (int el = elC; el <= elK; ++el) {
+    v.fNuLitter[el] = static_cast<Single>(Ratio(v.WLitter[el], v.WLitter[elC]));
+    v.fNuDung[el] = static_cast<Single>(Ratio(v.WDung[el], v.WDung[elC]));
+  }
+  const int nL = sp.NoSoilLayers;
+  for (int L = 1; L <= nL; ++L) {
+    double tot[elK + 1] = {};
+    for (int p = Fast; p <= Inert; ++p) {
+      const double C = v.WOrg[p][elC][L];
+      v.Cppm[p][L] = static_cast<Single>(Ratio(C, sp.ppm2kgm2[L]));
+      for (int el = elC; el <= elK; ++el) {
+        v.fNuOrg[p][el][L] = static_cast<Single>(Ratio(v.WOrg[p][el][L], C));
+        tot[el] += v.WOrg[p][el][L];
+      }
+    }
+    for (int el = elC; el <= elK; ++el) {
+      v.WOrgTotL[el][L] = static_cast<Single>(tot[el]);
+      v.fNuOrgTot[el][L] = static_cast<Single>(Ratio(tot[el], tot[elC]));
+    }
+    v.CppmTot[L] = static_cast<Single>(Ratio(tot[elC], sp.ppm2kgm2[L]));
+  }
+  const int L30 = std::min(sp.LB10[3], nL);
+  double soil30 = 0;
+  double pool30[Inert + 1][elK + 1] = {};
+  double poolAll[Inert + 1][elK + 1] = {};
+  for (int L = 1; L <= nL; ++L) {
+    if (L <= L30) soil30 += sp.ppm2kgm2[L];
+    for (int p = Fast; p <= Inert; ++p)
+      for (int el = elC; el <= elK; ++el) {
+        poolAll[p][el] += v.WOrg[p][el][L];
+        if (L <= L30) pool30[p][el] += v.WOrg[p][el][L];
+      }
+  }
+  for (int el = elC; el <= elK; ++el) {
+    double t30 = 0;
+    double tAll = 0;
+    for (int p = Fast; p <= Inert; ++p) {
+      v.WOrg_pool_30[p][el] = static_cast<Single>(pool30[p][el]);
+      v.WOrg_pool_Tot[p][el] = static_cast<Single>(poolAll[p][el]);
+      t30 += pool30[p][el];
+      tAll += poolAll[p][el];
+    }
+    v.WOrg_Tot_30[el] = static_cast<Single>(t30);
+    v.WOrg_Tot[el] = static_cast<Single>(tAll);
+  }
+  v.Cppm_30 = static_cast<Single>(Ratio(v.WOrg_Tot_30[elC], soil30));
+  for (int p = Fast; p <= Inert; ++p) {
+    v.Cppm_pool_30[p] = static_cast<Single>(Ratio(pool30[p][elC], soil30));
+    v.C2N_30pool[p] = static_cast<Single>(Ratio(pool30[p][elC], pool30[p][elN]));
+  }
+  v.C2N_30Tot = static_cast<Single>(Ratio(v.WOrg_Tot_30[elC], v.WOrg_Tot_30[elN]));
+  v.C2N_30FS = static_cast<Single>(Ratio(pool30[Fast][elC] + pool30[Slow][elC],
+                                         pool30[Fast][elN] + pool30[Slow][elN]));
+  for (int i = 1; i <= 5; ++i) {
+    double soil = 0;
+    double w[elK + 1] = {};
+    for (int L = sp.LT10[i]; L <= std::min(sp.LB10[i], nL); ++L) {
+      soil += sp.ppm2kgm2[L];
+      for (int el = elC; el <= elK; ++el) w[el] += v.WOrgTotL[el][L];
+    }
+    for (int el = elC; el <= elK; ++el) v.WOrg_d[i][el] = static_cast<Single>(w[el]);
+    v.Cppm_d[i] = static_cast<Single>(Ratio(w[elC], soil));
+  }
+}
+
+void TKWnutrient::MineralSummaries() {
+  const TSoilParams& sp = FSoilParams;
+  TNuVars& v = FVars;
+  const int nL = sp.NoSoilLayers;
+  for (int z = 1; z <= Fp_mx; ++z)
+    for (int cs = csNO3; cs <= csK; ++cs) {
+      if (!CSActive(static_cast<TChemSpecies>(cs))) continue;
+      for (int L = 1; L <= nL; ++L) {
+        v.Inorg_ppm[z][cs][L] = static_cast<Single>(Ratio(v.WInorg[z][cs][L], sp.ppm2kgm2[L]));
+        v.WInorgSoln[z][cs][L] = SolutionAmount(z, static_cast<TChemSpecies>(cs), L);
+        v.InorgSoln_ppm[z][cs][L] = static_cast<Single>(Ratio(v.WInorgSoln[z][cs][L], sp.ppm2kgm2[L]));
+      }
+    }
+  if (!FVDOptions.IncludePatches) v.fa_patch = 0;
+  const double fa = v.fa_patch;
+  auto mean = [fa](Single z1, Single z2) { return static_cast<Single>((1 - fa) * z1 + fa * z2); };
+  for (int cs = csNO3; cs <= csK; ++cs)
+    for (int L = 1; L <= nL; ++L) {
+      v.WInorg[0][cs][L] = mean(v.WInorg[1][cs][L], v.WInorg[2][cs][L]);
+      v.Inorg_ppm[0][cs][L] = mean(v.Inorg_ppm[1][cs][L], v.Inorg_ppm[2][cs][L]);
+      v.WInorgSoln[0][cs][L] = mean(v.WInorgSoln[1][cs][L], v.WInorgSoln[2][cs][L]);
+      v.InorgSoln_ppm[0][cs][L] = mean(v.InorgSoln_ppm[1][cs][L], v.InorgSoln_ppm[2][cs][L]);
+    }
+  for (int L = 1; L <= nL; ++L) v.WPbuffer[0][L] = mean(v.WPbuffer[1][L], v.WPbuffer[2][L]);
+  v.Nmnz_30[0] = mean(v.Nmnz_30[1], v.Nmnz_30[2]);
+  v.SoilDeNitrN2O[0] = mean(v.SoilDeNitrN2O[1], v.SoilDeNitrN2O[2]);
+  v.SoilDeNitrN2[0] = mean(v.SoilDeNitrN2[1], v.SoilDeNitrN2[2]);
+  v.VolatSoil[0] = mean(v.VolatSoil[1], v.VolatSoil[2]);
+}
+
+// Mineral N (ppm) of the layers down to the test depth, weighted by thickness.
+void TKWnutrient::SoilTest() {
+  const TSoilParams& sp = FSoilParams;
+  TNuVars& v = FVars;
+  const double depth = FParams.SoilTestDepth;
+  for (int z = 0; z <= Fp_mx; ++z) {
+    double sum = 0;
+    for (int L = 1; L <= sp.NoSoilLayers && sp.zb[L] <= depth * 1.0001; ++L)
+      sum += (static_cast<double>(v.Inorg_ppm[z][csNO3][L]) + v.Inorg_ppm[z][csNH4][L]) * sp.dz[L];
+    v.Inorg_ppm_test[z][elN] = static_cast<Single>(Ratio(sum, depth));
+  }
+}
+
+// Half-lives (years) implied by the year's summed daily rates over the top 30 cm, each layer
+// weighted by its share of 30 cm; 0 when the pools did not decompose at all.
+void TKWnutrient::YearEndHalfLives() {
+  const TSoilParams& sp = FSoilParams;
+  const int L30 = std::min(sp.LB10[3], sp.NoSoilLayers);
+  double kF = 0;
+  double kS = 0;
+  for (int L = 1; L <= L30; ++L) {
+    kF += FHL_F[L] * sp.dz[L] / 0.3;
+    kS += FHL_S[L] * sp.dz[L] / 0.3;
+  }
+  FVars.HL_30F = static_cast<Single>(Ratio(std::log(2.0), kF));
+  FVars.HL_30S = static_cast<Single>(Ratio(std::log(2.0), kS));
+}
+
+}  // namespace verda
