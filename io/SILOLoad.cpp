@@ -1,0 +1,42 @@
+// Loading a SILO file as a simulation's climate: locating the file, reading it and the user's
+// message when that fails.
+#include <system_error>
+
+#include "io/SILOReader.h"
+
+namespace verda {
+
+namespace {
+
+bool FileExists(const std::filesystem::path& p) {
+  std::error_code ec;
+  return !p.empty() && std::filesystem::exists(p, ec) && !std::filesystem::is_directory(p, ec);
+}
+
+}  // namespace
+
+TSILOLoadResult LoadSILOClimate(TClimate& climate, const std::filesystem::path& fileName,
+                                const std::filesystem::path& fallbackFolder) {
+  TClimateParams params = climate.Params();
+  params.WS_const = true;
+  params.CO2_const = true;
+  climate.SetParams(params);
+
+  TSILOLoadResult r;
+  r.FileName = fileName;
+  if (!FileExists(fileName)) {
+    const std::filesystem::path moved = fallbackFolder / fileName.filename();
+    if (fallbackFolder.empty() || !FileExists(moved)) {
+      r.Message = "Unable to locate the file:\n\r\n\r" + fileName.string();
+      return r;
+    }
+    r.FileName = moved;
+  }
+  r.FileFound = true;
+  r.ReadResult = ReadSILOFile(climate, r.FileName);
+  r.Loaded = r.ReadResult == SILOReadGood || r.ReadResult == SILOReadNoSummary;
+  if (!r.Loaded) r.Message = ClimateFileProblemMessage;
+  return r;
+}
+
+}  // namespace verda

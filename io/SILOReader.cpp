@@ -1,0 +1,191 @@
+// Parsing of the SILO daily text layout and its transfer into the climate store.
+#include "io/SILOReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "model/KWUtils.h"
+
+namespace verda {
+
+namespace {
+
+constexpr int FirstDataStamp = 19010101;
+constexpr std::size_t LatitudeLine = 13;   // the 14th line
+constexpr std::size_t ElevationLine = 14;  // the 15th line
+constexpr std::size_t FieldCount = 18;
+
+bool IsBlankChar(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlankChar(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlankChar(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool IsBlank(std::string_view s) { return Trim(s).empty(); }
+
+// The whole text must be the number; numbers never depend on the locale.
+bool ParseInt(std::string_view s, int& value) {
+  const auto res = std::from_chars(s.data(), s.data() + s.size(), value);
+  return res.ec == std::errc() && res.ptr == s.data() + s.size();
+}
+
+bool ParseNumber(std::string_view s, double& value) {
+  const auto res = std::from_chars(s.data(), s.data() + s.size(), value);
+  return res.ec == std::errc() && res.ptr == s.data() + s.size() && std::isfinite(value);
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The latitude: from the character before the first "-" to the end, trimmed, up to the next space.
+// It is therefore negative and preceded by a space.
+bool ParseLatitude(std::string_view line, Single& lat) {
+  const std::size_t minus = line.find('-');
+  if (minus == std::string_view::npos) return false;
+  std::string_view s = Trim(line.substr(minus == 0 ? 0 : minus - 1));
+  s = s.substr(0, s.find(' '));
+  double v = 0;
+  if (!ParseNumber(s, v)) return false;
+  lat = static_cast<Single>(v);
+  return true;
+}
+
+// The elevation: after the first ":", trimmed, up to the first "m", a whole number of metres.
+bool ParseElevation(std::string_view line, Single& elevation) {
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return false;
+  const std::string_view s = Trim(line.substr(colon + 1));
+  const std::size_t m = s.find('m');
+  if (m == std::string_view::npos) return false;
+  int v = 0;
+  if (!ParseInt(s.substr(0, m), v)) return false;
+  elevation = static_cast<Single>(v);
+  return true;
+}
+
+bool IsDataLine(std::string_view line) {
+  int stamp = 0;
+  return line.size() >= 8 && ParseInt(line.substr(0, 8), stamp) && stamp >= FirstDataStamp;
+}
+
+// The date yyyymmdd of the first eight characters.
+bool ParseDate(std::string_view line, TDateTime& date) {
+  int y = 0, m = 0, d = 0;
+  return line.size() >= 8 && ParseInt(line.substr(0, 4), y) && ParseInt(line.substr(4, 2), m) &&
+         ParseInt(line.substr(6, 2), d) && TryEncodeDate(y, m, d, date);
+}
+
+// Fields 4, 6, 8, 12, 14 and 18 of the whitespace-separated fields, converted to the store's units.
+bool ParseDay(std::string_view line, TSILODay& day) {
+  std::string_view fields[FieldCount];
+  std::size_t count = 0;
+  std::size_t i = 0;
+  while (count < FieldCount) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) break;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    fields[count++] = line.substr(start, i - start);
+  }
+  if (count < FieldCount) return false;
+  double tmx = 0, tmn = 0, rain = 0, rs = 0, vp = 0, fao56 = 0;
+  if (!ParseNumber(fields[3], tmx) || !ParseNumber(fields[5], tmn) || !ParseNumber(fields[7], rain) ||
+      !ParseNumber(fields[11], rs) || !ParseNumber(fields[13], vp) || !ParseNumber(fields[17], fao56))
+    return false;
+  day.Tmx = static_cast<Single>(tmx);
+  day.Tmn = static_cast<Single>(tmn);
+  day.Rain = static_cast<Single>(rain);
+  day.RS = static_cast<Single>(rs * 1000000.0);   // MJ to J
+  day.VP = static_cast<Single>(vp * 1000.0 / 10.0);  // hPa to Pa
+  day.FAO56 = static_cast<Single>(fao56);
+  return true;
+}
+
+bool ReadWholeFile(const std::filesystem::path& fileName, std::string& text) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) return false;
+  text = std::move(buffer).str();
+  return true;
+}
+
+}  // namespace
+
+bool ParseSILOText(std::string_view text, TSILOData& data) {
+  std::vector<std::string_view> lines = SplitLines(text);
+  while (!lines.empty() && IsBlank(lines.back())) lines.pop_back();
+  if (lines.size() <= ElevationLine) return false;
+  TSILOData r;
+  if (!ParseLatitude(lines[LatitudeLine], r.lat) || !ParseElevation(lines[ElevationLine], r.elevation))
+    return false;
+
+  std::size_t first = 0;
+  while (first < lines.size() && !IsDataLine(lines[first])) ++first;
+  if (first == lines.size()) return false;
+  if (lines.size() - first > static_cast<std::size_t>(MaxClimateDays)) return false;
+
+  const TDateTime lastAllowed = EncodeDate(LastClimateYear, 12, 31);
+  r.Days.reserve(lines.size() - first);
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    TDateTime date = 0;
+    TSILODay day;
+    if (!ParseDate(lines[i], date) || date > lastAllowed || !ParseDay(lines[i], day)) return false;
+    if (i == first) {
+      r.dt_start = date;
+    } else if (date != r.dt_start + static_cast<double>(r.Days.size())) {
+      return false;  // a gap or a repeated day would leave days without weather
+    }
+    r.Days.push_back(day);
+  }
+  data = std::move(r);
+  return true;
+}
+
+Integer ReadSILOFile(TClimate& climate, const std::filesystem::path& fileName) {
+  std::string text;
+  TSILOData data;
+  if (!ReadWholeFile(fileName, text) || !ParseSILOText(text, data)) return SILOReadFailed;
+
+  TClimateParams params = climate.Params();
+  params.lat = data.lat;
+  params.elevation = data.elevation;
+  climate.SetParams(params);
+  TClimateDates dates = climate.Dates();
+  dates.dt_start = data.dt_start;
+  climate.SetDates(dates);
+  TDateTime date = data.dt_start;
+  for (const TSILODay& day : data.Days) {
+    climate.SetToday(date);
+    climate.SetTmx(day.Tmx);
+    climate.SetTmn(day.Tmn);
+    climate.SetRain(day.Rain);
+    climate.SetRS(day.RS);
+    climate.SetVP(day.VP);
+    climate.SetFAO56(day.FAO56);
+    date += 1;
+  }
+  dates.dt_end = date - 1;
+  climate.SetDates(dates);
+  climate.Init();
+  climate.CalcSummary();
+  return climate.Summary().GoodSummary ? SILOReadGood : SILOReadNoSummary;
+}
+
+}  // namespace verda
