@@ -1,9 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "PlantTestSupport.h"
 #include "model/KWUtils.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+// Counts every allocation of the test program, so a test can show that a span of code made none.
+void* operator new(std::size_t n) {
+  ++gAllocations;
+  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace verda {
 namespace {
@@ -256,6 +272,27 @@ TEST(KWPlantGrowthTest, CanopyGrowthIsPhysical) {
   EXPECT_EQ(p.Vars().Pg_day, 0);
   EXPECT_EQ(p.Vars().dWsh[elC], 0);
   EXPECT_GT(p.Vars().W_shoot2litter[elC], 0);
+}
+
+TEST(KWPlantGrowthTest, APlantDayAllocatesNothing) {
+  TKWPlant p(7, pkPasture);
+  p.SetVDOptions(Switches(true, true, true));
+  TPlant_env e = DayWeather();
+  SetLoam(p, e);
+  SetSoilN(e, 0.0004f, 6, 0.0001f, 2);
+  p.Init(1);
+  SetSwardProfile(p, e);
+  const long before = gAllocations;
+  for (int day = 0; day < 30; ++day) {
+    p.SetEnv(e);
+    p.SetToday(EncodeDate(2001, 10, 1) + day);
+    p.RunOneDay();
+    p.CalcMassBalance();
+  }
+  p.Cut(0.01f);
+  EXPECT_EQ(gAllocations - before, 0);
+  const TKWPlant other(1, pkPasture);  // the counter does see allocations
+  EXPECT_GT(gAllocations - before, 0);
 }
 
 }  // namespace
