@@ -62,7 +62,7 @@ bool ParseLatitude(std::string_view line, Single& lat) {
   double v = 0;
   if (!ParseNumber(s, v)) return false;
   lat = static_cast<Single>(v);
-  return true;
+  return std::isfinite(lat);
 }
 
 // The elevation: after the first ":", trimmed, up to the first "m", a whole number of metres.
@@ -113,6 +113,9 @@ bool ParseDay(std::string_view line, TSILODay& day) {
   day.RS = static_cast<Single>(rs * 1000000.0);   // MJ to J
   day.VP = static_cast<Single>(vp * 1000.0 / 10.0);  // hPa to Pa
   day.FAO56 = static_cast<Single>(fao56);
+  // A value beyond the range of a float is no usable number either.
+  for (Single v : {day.Tmx, day.Tmn, day.Rain, day.RS, day.VP, day.FAO56})
+    if (!std::isfinite(v)) return false;
   return true;
 }
 

@@ -45,12 +45,9 @@ void TClimate::DeriveDay(Integer v, Integer m, Integer d) {
   const Integer dayLength = FDayLength[d];
   const double rsClear = FRSclear[d];
   const double sinElev = FSinSolarElevation[d];
-  double pc = 0;
-  double r = 0;
-  if (dayLength > 0 && rsClear > 0) {
-    pc = 2.0642201834862384 * rsClear / dayLength;
-    r = std::min(1.0, c.FRS[v] / rsClear);
-  }
+  // A day without daylight (polar night) has no clear-sky flux; any radiation on it counts as sun.
+  const double pc = dayLength > 0 ? 2.0642201834862384 * rsClear / dayLength : 0.0;
+  const double r = rsClear > 0 ? std::min(1.0, c.FRS[v] / rsClear) : (c.FRS[v] > 0 ? 1.0 : 0.0);
   c.FJsPPF[v] = static_cast<Single>(p.Js_frac_clear * sinElev * pc);
   c.FJdPPF[v] = static_cast<Single>((1.0 - p.Js_frac_clear * sinElev) * pc * r);
   c.FSunSecs[v] = static_cast<Integer>(Round(dayLength * r));

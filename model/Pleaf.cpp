@@ -13,21 +13,23 @@ constexpr double DoubleCO2 = 2.0 * TPleaf::AmbientCO2;
 constexpr double Changed = 1e-6;
 
 // CO2 factor: a non-rectangular hyperbola in CO2 through 1 at ambient and F2 at double ambient,
-// tending to Fm. Its curvature and slope follow from those three points. Where no curvature in
-// [0, 1] fits them (F2 >= Fm, or F2 outside the curves the hyperbola can draw), the curvature is
-// held at the nearer bound and the curve still passes through 1 at ambient; at curvature 1 it is
-// the broken line min(C / ambient, Fm).
+// tending to Fm; its curvature and slope follow from those three points. Where no curvature in
+// [0, 1] fits them, the curve keeps passing through 1 at ambient with the nearest curvature: the
+// rectangular hyperbola when F2 lies below it (the flattest curve), otherwise the broken line
+// min(C / ambient, Fm) (the sharpest), which also serves a leaf without CO2 response (Fm <= 1).
 double CO2Factor(double Fm, double F2, double C) {
   const double denom = F2 * F2 * (Fm - 1) - 2 * (Fm - F2);
-  double theta = 1;
   if (Fm > F2 && denom != 0) {
-    theta = Fm * ((Fm - 1) * F2 - 2 * (Fm - F2)) / denom;
+    const double theta = Fm * ((Fm - 1) * F2 - 2 * (Fm - F2)) / denom;
     if (theta >= 0 && theta <= 1) {
       const double alpha = F2 * (Fm - theta * F2) / (DoubleCO2 * (Fm - F2));
       return NRH(theta, Fm, alpha, C);
     }
   }
-  if (theta < 0 && Fm > 1) return NRH(0, Fm, Fm / (TPleaf::AmbientCO2 * (Fm - 1)), C);
+  if (Fm > 1) {
+    const double x = Fm / (Fm - 1);  // slope times ambient CO2 of the rectangular curve
+    if (F2 < Fm * 2 * x / (2 * x + Fm)) return NRH(0, Fm, x / TPleaf::AmbientCO2, C);
+  }
   return std::min(C / TPleaf::AmbientCO2, Fm);
 }
 
