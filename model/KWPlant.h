@@ -17,14 +17,6 @@ class TClimate;
 enum TPlantKind : Integer { pkPasture = 0, pkCrop = 1 };
 enum TCropKind : Integer { ckCereal = 0, ckBulb = 1, ckLeafy = 2 };
 
-// Phase and progress counters of annuals and crops (perennial pastures stay in phase 2).
-struct TPlantPhenology {
-  Integer veg_day_count = 0, rep_day_count = 0, vern_day_count = 0, germ_day_count = 0;
-  Single fVeg = 0, fRep = 0;
-  Single vern_Tsum_count = 0, veg2se_Tsum_count = 0, se2b_Tsum_count = 0, b2a_Tsum_count = 0;
-  Single a2sd_Tsum_count = 0, sd2m_Tsum_count = 0, veg2a_Tsum_count = 0, a2m_Tsum_count = 0;
-};
-
 class TKWPlant : public TKWclass {
  public:
   // A plant of built-in type index (0 = "System") of the given kind, defaulted and initialised.

@@ -48,6 +48,14 @@ struct TPlantVars {
   TElArrayS TotInputs{}, TotOutputs{}, Balance{};
 };
 
+// Phase and progress counters of annuals and crops (perennial pastures stay in phase 2).
+struct TPlantPhenology {
+  Integer veg_day_count = 0, rep_day_count = 0, vern_day_count = 0, germ_day_count = 0;
+  Single fVeg = 0, fRep = 0;
+  Single vern_Tsum_count = 0, veg2se_Tsum_count = 0, se2b_Tsum_count = 0, b2a_Tsum_count = 0;
+  Single a2sd_Tsum_count = 0, sd2m_Tsum_count = 0, veg2a_Tsum_count = 0, a2m_Tsum_count = 0;
+};
+
 // The day's environment: light (umol m-2 s-1) with the canopy profiles of this species' layers,
 // temperatures (C), CO2 (ppm), the soil water contents (the plant's working copy), potential
 // transpiration of the sward (m of water) and the soil mineral nutrients by zone and layer.
