@@ -23,31 +23,38 @@ int main(int argc, char** argv) {
   CLI::App app{"Verda: biophysical farm simulation, headless runner"};
   app.set_version_flag("--version", "Verda " + verda::ProgramVersion().Text);
   app.require_subcommand(0, 1);
-  // A factory's runner belongs to the command it added, which may sit below a shared parent
-  // ("soil water", "soil organic"): children are listed before their parents, so the first new
-  // entry is the command itself.
-  auto commandTree = [&app] {
-    std::vector<CLI::App*> tree;
-    for (CLI::App* sub : app.get_subcommands({})) {
-      for (CLI::App* child : sub->get_subcommands({}))
-        if (!child->get_name().empty()) tree.push_back(child);
-      tree.push_back(sub);
-    }
-    return tree;
-  };
-  std::vector<std::pair<CLI::App*, std::function<int()>>> runners;
-  for (auto& factory : verda::cli::CommandFactories()) {
-    const auto before = commandTree();
-    auto run = factory(app);
-    for (CLI::App* sub : commandTree())
-      if (std::find(before.begin(), before.end(), sub) == before.end()) {
-        runners.emplace_back(sub, std::move(run));
-        break;
+  // Each factory adds commands, possibly below a parent shared with another factory ("soil water",
+  // "soil organic"); the runner of the deepest parsed command is the one whose factory added it.
+  std::function<void(CLI::App*, std::vector<CLI::App*>&)> collect = [&](CLI::App* a, std::vector<CLI::App*>& out) {
+    for (CLI::App* sub : a->get_subcommands({}))
+      if (!sub->get_name().empty()) {
+        out.push_back(sub);
+        collect(sub, out);
       }
+  };
+  std::vector<std::pair<std::vector<CLI::App*>, std::function<int()>>> runners;
+  for (auto& factory : verda::cli::CommandFactories()) {
+    std::vector<CLI::App*> before, after, added;
+    collect(&app, before);
+    auto run = factory(app);
+    collect(&app, after);
+    for (CLI::App* sub : after)
+      if (std::find(before.begin(), before.end(), sub) == before.end()) added.push_back(sub);
+    runners.emplace_back(std::move(added), std::move(run));
   }
   CLI11_PARSE(app, argc, argv);
-  for (auto& [sub, run] : runners)
-    if (sub->parsed()) return run();
+  std::vector<CLI::App*> chain;
+  for (CLI::App* a = &app;;) {
+    CLI::App* next = nullptr;
+    for (CLI::App* sub : a->get_subcommands({}))
+      if (!sub->get_name().empty() && sub->parsed()) next = sub;
+    if (next == nullptr) break;
+    chain.push_back(next);
+    a = next;
+  }
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    for (auto& [added, run] : runners)
+      if (std::find(added.begin(), added.end(), *it) != added.end()) return run();
   std::cout << app.help();
   return 0;
 }
