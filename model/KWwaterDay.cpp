@@ -74,23 +74,28 @@ void TKWwater::RunStep(Integer i, Integer N) {
   const bool surfaceWetted = w > 0;
 
   // Infiltration and drainage as daily rates applied for 1/N of a day.
-  TLayerArrayS q{};
+  TBoundArray<double, 0, MaxSoilLayers> q{};
   TLayerArrayS f{};
   for (int L = 1; L <= n; ++L) {
     const double excess = static_cast<double>(v.th[L]) - p.th_fc[L];
     if (excess > 0)
-      q[L] = static_cast<Single>(std::min<double>(fn_q_th(v.th[L], p.Ksat[L], p.th_sat[L], sigma[L]),
-                                                  excess * sp.dz[L] * N));
+      q[L] = std::min<double>(fn_q_th(v.th[L], p.Ksat[L], p.th_sat[L], sigma[L]), excess * sp.dz[L] * N);
   }
-  q[0] = static_cast<Single>(std::min(static_cast<double>(N) * v.m_surface,
-                                      (static_cast<double>(p.Ksat[1]) + q[1]) * 0.5));
-  v.m_surface = static_cast<Single>(v.m_surface - static_cast<double>(q[0]) / N);
+  // Infiltration: a surface that empties within the step gives exactly what it holds.
+  const double capacity = (static_cast<double>(p.Ksat[1]) + q[1]) * 0.5;
+  if (static_cast<double>(N) * v.m_surface <= capacity) {
+    q[0] = static_cast<double>(N) * v.m_surface;
+    v.m_surface = 0;
+  } else {
+    q[0] = capacity;
+    v.m_surface = static_cast<Single>(v.m_surface - capacity / N);
+  }
   for (int L = 1; L <= n; ++L) {
     const double held = static_cast<double>(v.th[L]) * sp.dz[L] * N;
     f[L] = held > 0 ? static_cast<Single>(q[L] / held) : 0.0f;
   }
   for (int L = 1; L <= n; ++L)
-    v.th[L] = static_cast<Single>(v.th[L] + (static_cast<double>(q[L - 1]) - q[L]) / (N * static_cast<double>(sp.dz[L])));
+    v.th[L] = static_cast<Single>(v.th[L] + (q[L - 1] - q[L]) / (N * static_cast<double>(sp.dz[L])));
   for (int L = n; L >= 1; --L) {
     const double excess = (static_cast<double>(v.th[L]) - p.th_sat[L]) * sp.dz[L];
     if (excess <= 0) continue;
@@ -100,7 +105,7 @@ void TKWwater::RunStep(Integer i, Integer N) {
     else
       v.m_surface = static_cast<Single>(v.m_surface + excess);
   }
-  v.Drainage = static_cast<Single>(v.Drainage + static_cast<double>(q[n]) / N);
+  v.Drainage = static_cast<Single>(v.Drainage + q[n] / N);
 
   if (FVDOptions.IncludeNutrient) MoveSolutes(f);
 
