@@ -12,7 +12,8 @@ namespace verda {
 
 class TKWwater : public TKWclass {
  public:
-  // Index is the built-in soil type: 0 System, 1 Light, 2 Medium, 3 Heavy, 4 Duplex, 5 and 6 unnamed.
+  // Index is the built-in soil type: 0 System, 1 Light, 2 Medium, 3 Heavy, 4 Duplex, 5 and 6
+  // unnamed.
   explicit TKWwater(Integer Index = 0);
 
   static constexpr Integer WaterTypeCount = 7;

@@ -38,7 +38,9 @@ void TKWwater::RunOneDay() {
   v.Transp = v.Evap_canopy = v.Evap_soil = v.Evap = v.Runoff = v.Drainage = 0;
   const Integer N = ChooseSteps();
   Fdt_steps = N;
-  PotEvap_dt = FEnv.fday > 0 ? static_cast<Single>(FEnv.PotEvap / (static_cast<double>(N) * FEnv.fday)) : 0.0f;
+  PotEvap_dt = FEnv.fday > 0
+                   ? static_cast<Single>(FEnv.PotEvap / (static_cast<double>(N) * FEnv.fday))
+                   : 0.0f;
   FLmx_Wr = MinI(FSoilParams.NoSoilLayers, MaxI(1, LayerB(FPlantInfo.RootDepth)));
   for (Integer i = 1; i <= N; ++i) RunStep(i, N);
   v.Evap = v.Evap_canopy + v.Evap_soil;
@@ -79,7 +81,8 @@ void TKWwater::RunStep(Integer i, Integer N) {
   for (int L = 1; L <= n; ++L) {
     const double excess = static_cast<double>(v.th[L]) - p.th_fc[L];
     if (excess > 0)
-      q[L] = std::min<double>(fn_q_th(v.th[L], p.Ksat[L], p.th_sat[L], sigma[L]), excess * sp.dz[L] * N);
+      q[L] = std::min<double>(fn_q_th(v.th[L], p.Ksat[L], p.th_sat[L], sigma[L]),
+                              excess * sp.dz[L] * N);
   }
   // Infiltration: a surface that empties within the step gives exactly what it holds.
   const double capacity = (static_cast<double>(p.Ksat[1]) + q[1]) * 0.5;
@@ -95,7 +98,8 @@ void TKWwater::RunStep(Integer i, Integer N) {
     f[L] = held > 0 ? static_cast<Single>(q[L] / held) : 0.0f;
   }
   for (int L = 1; L <= n; ++L)
-    v.th[L] = static_cast<Single>(v.th[L] + (q[L - 1] - q[L]) / (N * static_cast<double>(sp.dz[L])));
+    v.th[L] =
+        static_cast<Single>(v.th[L] + (q[L - 1] - q[L]) / (N * static_cast<double>(sp.dz[L])));
   for (int L = n; L >= 1; --L) {
     const double excess = (static_cast<double>(v.th[L]) - p.th_sat[L]) * sp.dz[L];
     if (excess <= 0) continue;
@@ -114,7 +118,8 @@ void TKWwater::RunStep(Integer i, Integer N) {
     if (!surfaceWetted) Evaporate();
     const double share = static_cast<double>(N) * FEnv.fday;
     for (int L = 1; L <= FLmx_Wr; ++L) {
-      const double x = std::min(pi.TranspL[L] / share, std::max(0.0, static_cast<double>(v.th[L]) * sp.dz[L]));
+      const double x =
+          std::min(pi.TranspL[L] / share, std::max(0.0, static_cast<double>(v.th[L]) * sp.dz[L]));
       v.th[L] = static_cast<Single>(v.th[L] - x / sp.dz[L]);
       v.Transp = static_cast<Single>(v.Transp + x);
     }
@@ -124,8 +129,8 @@ void TKWwater::RunStep(Integer i, Integer N) {
   const auto drip = static_cast<Single>(
       std::min<double>(v.m_LAI, static_cast<double>(v.m_LAI) * p.drip_rate * 24.0 / N));
   v.m_LAI -= drip;
-  const auto dripToLitter =
-      static_cast<Single>(Uptake(static_cast<double>(p.m_litter_mx) * pi.W_litter - v.m_litter, drip));
+  const auto dripToLitter = static_cast<Single>(
+      Uptake(static_cast<double>(p.m_litter_mx) * pi.W_litter - v.m_litter, drip));
   v.m_litter += dripToLitter;
   v.m_surface = static_cast<Single>(v.m_surface + (static_cast<double>(drip) - dripToLitter));
 
@@ -134,7 +139,8 @@ void TKWwater::RunStep(Integer i, Integer N) {
   if (ponded > 0) {
     const double rate = fnRunoffSpeed(pi.LI_tot_frac, v.m_surface) * 86400.0 /
                         (static_cast<double>(N) * p.LatFlowLength);
-    const auto r = static_cast<Single>(ponded * std::clamp(std::isnan(rate) ? 0.0 : rate, 0.0, 1.0));
+    const auto r =
+        static_cast<Single>(ponded * std::clamp(std::isnan(rate) ? 0.0 : rate, 0.0, 1.0));
     v.Runoff += r;
     v.m_surface -= r;
   }
@@ -146,9 +152,11 @@ void TKWwater::MoveSolutes(const TLayerArrayS& f) {
   for (int z = 1; z <= Fp_mx; ++z)
     for (TChemSpecies cs : MobileSpecies) {
       auto& free = Nu_W_Soln_free[z][cs];
-      for (int L = 1; L <= n; ++L) flux[L] = static_cast<Single>(static_cast<double>(free[L]) * f[L]);
       for (int L = 1; L <= n; ++L)
-        free[L] = MaxS(0, static_cast<Single>(static_cast<double>(free[L]) + flux[L - 1] - flux[L]));
+        flux[L] = static_cast<Single>(static_cast<double>(free[L]) * f[L]);
+      for (int L = 1; L <= n; ++L)
+        free[L] =
+            MaxS(0, static_cast<Single>(static_cast<double>(free[L]) + flux[L - 1] - flux[L]));
       FNuVars.Nu_leach[z][cs] += flux[n];
     }
 }
@@ -186,7 +194,8 @@ void TKWwater::Evaporate() {
     if (th <= p.th_ad[L] * 1.0001) continue;
     double weight = fn_EvapDepth(sp.zm[L]);
     if (th < p.th_fc[L])
-      weight *= std::pow((th - p.th_ad[L]) / (static_cast<double>(p.th_fc[L]) - p.th_ad[L]), sigma[L]);
+      weight *=
+          std::pow((th - p.th_ad[L]) / (static_cast<double>(p.th_fc[L]) - p.th_ad[L]), sigma[L]);
     a[L] = static_cast<Single>(weight * sp.dz[L] * std::max(0.0, th - p.th_ad[L]));
     total += a[L];
   }

@@ -32,8 +32,8 @@ Single SaturationFromBulkDensity(Single BD) { return static_cast<Single>(1.0 - B
 // Exponent that makes the conductivity at field capacity equal q_fc; 1 when it cannot be formed.
 Single ConductivityExponent(Single q_fc, Single Ksat, Single th_fc, Single th_sat) {
   if (Ksat <= 0) return 1;
-  const double s = std::log(static_cast<double>(q_fc) / Ksat) /
-                   std::log(static_cast<double>(th_fc) / th_sat);
+  const double s =
+      std::log(static_cast<double>(q_fc) / Ksat) / std::log(static_cast<double>(th_fc) / th_sat);
   return std::isfinite(s) ? static_cast<Single>(s) : 1.0f;
 }
 

@@ -92,7 +92,8 @@ void TKWwater::SetNuVars(const TWaterNuVars& value) {
   for (int z = 1; z <= Fp_mx; ++z)
     for (TChemSpecies cs : MobileSpecies)
       for (int L = 1; L <= FSoilParams.NoSoilLayers; ++L) {
-        const double lim = p.th_fc[L] - static_cast<double>(p.disp_coeff) * (p.th_fc[L] - p.th_w[L]);
+        const double lim =
+            p.th_fc[L] - static_cast<double>(p.disp_coeff) * (p.th_fc[L] - p.th_w[L]);
         const double c = FVars.th[L] > lim ? (FVars.th[L] - lim) / p.th_sat[L] : 0;
         const Single soln = value.Nu_W_soln[z][cs][L];
         const Single free = static_cast<Single>(c * soln);
@@ -167,7 +168,8 @@ Single TKWwater::fn_LitterEvap(Single Wlitter) const {
 Single TKWwater::fnRunoffSpeed(Single Cover, Single m_surface) const {
   const TWaterParams& p = FParams;
   if (m_surface < p.m_surface_bare) return 0;
-  const double lam = p.runoff_lam_0 + (static_cast<double>(p.runoff_lam_mx) - p.runoff_lam_0) * Cover;
+  const double lam =
+      p.runoff_lam_0 + (static_cast<double>(p.runoff_lam_mx) - p.runoff_lam_0) * Cover;
   return static_cast<Single>((static_cast<double>(m_surface) - p.m_surface_bare) * inc_coeff * lam);
 }
 

@@ -45,8 +45,8 @@ struct TWaterVars {
 struct TWaterPlantInfo {
   Single LI_tot_frac = 0;
   Single LAI_tot = 0;
-  Single W_litter = 0;   // kg C m-2
-  Single RootDepth = 0;  // m
+  Single W_litter = 0;     // kg C m-2
+  Single RootDepth = 0;    // m
   TLayerArrayS TranspL{};  // m per layer
 };
 

@@ -1,12 +1,12 @@
 // verda-cli soil water: runs a built-in soil water set through a behaviour simulation (dry down,
 // wet up or pulses) and writes each day's layer water contents, drainage and runoff as CSV.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <iterator>
 #include <memory>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "app/cli/Commands.h"
 #include "app/cli/SoilCommand.h"
@@ -42,10 +42,14 @@ Integer BuiltInSet(const std::string& name) {
 
 bool ParseMode(const std::string& text, TSoilWaterBehaviour& mode) {
   const std::string m = Lower(text);
-  if (m == "drydown") mode = TSoilWaterBehaviour::DryDown;
-  else if (m == "wetup") mode = TSoilWaterBehaviour::WetUp;
-  else if (m == "pulse") mode = TSoilWaterBehaviour::Pulse;
-  else return false;
+  if (m == "drydown")
+    mode = TSoilWaterBehaviour::DryDown;
+  else if (m == "wetup")
+    mode = TSoilWaterBehaviour::WetUp;
+  else if (m == "pulse")
+    mode = TSoilWaterBehaviour::Pulse;
+  else
+    return false;
   return true;
 }
 
@@ -56,8 +60,10 @@ std::string BehaviourCsv(Integer layers, const std::vector<TSoilWaterBehaviourDa
   out += ",drainage,runoff\n";
   for (const auto& d : days) {
     fmt::format_to(std::back_inserter(out), "{}", d.Day);
-    for (Integer L = 1; L <= layers; ++L) fmt::format_to(std::back_inserter(out), ",{:.4f}", d.th[L] * 100.0);
-    fmt::format_to(std::back_inserter(out), ",{:.4f},{:.4f}\n", d.Drainage * 1000.0, d.Runoff * 1000.0);
+    for (Integer L = 1; L <= layers; ++L)
+      fmt::format_to(std::back_inserter(out), ",{:.4f}", d.th[L] * 100.0);
+    fmt::format_to(std::back_inserter(out), ",{:.4f},{:.4f}\n", d.Drainage * 1000.0,
+                   d.Runoff * 1000.0);
   }
   return out;
 }
@@ -65,9 +71,11 @@ std::string BehaviourCsv(Integer layers, const std::vector<TSoilWaterBehaviourDa
 int RunSoilWater(const SoilWaterOptions& o) {
   const Integer type = BuiltInSet(o.set);
   if (type == 0)
-    return Fail("Unknown soil water set \"" + o.set + "\" (built-in sets: *Light, *Medium, *Heavy, *Duplex)");
+    return Fail("Unknown soil water set \"" + o.set +
+                "\" (built-in sets: *Light, *Medium, *Heavy, *Duplex)");
   TSoilWaterBehaviourInputs in;
-  if (!ParseMode(o.mode, in.Mode)) return Fail("Unknown mode \"" + o.mode + "\" (drydown, wetup or pulse)");
+  if (!ParseMode(o.mode, in.Mode))
+    return Fail("Unknown mode \"" + o.mode + "\" (drydown, wetup or pulse)");
   if (o.days < 1) return Fail("The number of days must be at least 1");
   if (o.frequency < 1) return Fail("The pulse frequency must be at least 1 day");
   if (o.hours < 0 || o.amount < 0) return Fail("The pulse amount and the hours cannot be negative");
@@ -87,7 +95,8 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   auto o = std::make_shared<SoilWaterOptions>();
   CLI::App* cmd = SoilCommand(app).add_subcommand(
       "water", "Soil water behaviour: layer water contents, drainage and runoff by day");
-  cmd->add_option("--set", o->set, "Built-in soil water set: *Light, *Medium, *Heavy or *Duplex")->required();
+  cmd->add_option("--set", o->set, "Built-in soil water set: *Light, *Medium, *Heavy or *Duplex")
+      ->required();
   cmd->add_option("--mode", o->mode, "drydown (from saturation), wetup (at the top Ksat) or pulse")
       ->capture_default_str();
   cmd->add_option("--days", o->days, "Days to simulate")->capture_default_str();

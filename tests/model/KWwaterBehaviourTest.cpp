@@ -28,20 +28,21 @@ TEST(KWwaterBehaviour, DryDownDrainsFromSaturationToFieldCapacity) {
   for (int L = 1; L <= n; ++L) start += set.Params().th_sat[L] * set.SoilParams().dz[L];
   double drained = 0;
   TLayerArrayS last = set.Params().th_sat;
-  RunSoilWaterBehaviour(set, Inputs(TSoilWaterBehaviour::DryDown, 40), [&](const TKWwater& w, Integer) {
-    const TWaterVars& v = w.Vars();
-    EXPECT_NEAR(v.Balance, 0, 1e-6);
-    EXPECT_EQ(v.Evap, 0);
-    EXPECT_EQ(v.Transp, 0);
-    EXPECT_EQ(v.Runoff, 0);
-    drained += v.Drainage;
-    for (int L = 1; L <= n; ++L) {
-      EXPECT_LE(v.th[L], last[L] + 1e-6);
-      EXPECT_GE(v.th[L], w.Params().th_fc[L] * (1 - 1e-6));
-    }
-    last = v.th;
-    return true;
-  });
+  RunSoilWaterBehaviour(set, Inputs(TSoilWaterBehaviour::DryDown, 40),
+                        [&](const TKWwater& w, Integer) {
+                          const TWaterVars& v = w.Vars();
+                          EXPECT_NEAR(v.Balance, 0, 1e-6);
+                          EXPECT_EQ(v.Evap, 0);
+                          EXPECT_EQ(v.Transp, 0);
+                          EXPECT_EQ(v.Runoff, 0);
+                          drained += v.Drainage;
+                          for (int L = 1; L <= n; ++L) {
+                            EXPECT_LE(v.th[L], last[L] + 1e-6);
+                            EXPECT_GE(v.th[L], w.Params().th_fc[L] * (1 - 1e-6));
+                          }
+                          last = v.th;
+                          return true;
+                        });
   double end = 0;
   for (int L = 1; L <= n; ++L) end += last[L] * set.SoilParams().dz[L];
   EXPECT_NEAR(start - end, drained, 1e-5);
@@ -52,11 +53,12 @@ TEST(KWwaterBehaviour, WetUpAppliesTopConductivityForTheGivenHours) {
   const TKWwater set = DefaultSet(2);
   const double perDayMm = set.Params().H_Ksat[1] * 1000.0;
   const double expected[] = {perDayMm, perDayMm * 6 / 24, 0};
-  RunSoilWaterBehaviour(set, Inputs(TSoilWaterBehaviour::WetUp, 3, 30), [&](const TKWwater& w, Integer d) {
-    EXPECT_NEAR(w.Vars().Irrig, expected[d - 1], 1e-3) << "day " << d;
-    EXPECT_NEAR(w.Vars().Balance, 0, 1e-6);
-    return true;
-  });
+  RunSoilWaterBehaviour(set, Inputs(TSoilWaterBehaviour::WetUp, 3, 30),
+                        [&](const TKWwater& w, Integer d) {
+                          EXPECT_NEAR(w.Vars().Irrig, expected[d - 1], 1e-3) << "day " << d;
+                          EXPECT_NEAR(w.Vars().Balance, 0, 1e-6);
+                          return true;
+                        });
 }
 
 TEST(KWwaterBehaviour, WetUpAndPulseStartFromTheInitialProfile) {
@@ -69,7 +71,8 @@ TEST(KWwaterBehaviour, WetUpAndPulseStartFromTheInitialProfile) {
   // No water: the medium initial profile lies at or below field capacity, so nothing moves.
   const auto days = SoilWaterBehaviour(set, Inputs(TSoilWaterBehaviour::WetUp, 1, 0));
   ASSERT_EQ(days.size(), 1u);
-  for (int L = 1; L <= set.SoilParams().NoSoilLayers; ++L) EXPECT_FLOAT_EQ(days[0].th[L], initial[L]);
+  for (int L = 1; L <= set.SoilParams().NoSoilLayers; ++L)
+    EXPECT_FLOAT_EQ(days[0].th[L], initial[L]);
   EXPECT_FLOAT_EQ(set.Vars().th[3], 0.5f);  // the given component is left alone
 }
 

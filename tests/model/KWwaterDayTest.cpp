@@ -119,9 +119,7 @@ TEST(KWwaterDay, SubStepsMapOntoTheHourOfTheDay) {
 // On an air-dry medium soil nothing drains and the infiltration capacity is half of Ksat until the
 // top layer reaches field capacity, so the water that got in tells in how many steps it could.
 TEST(KWwaterDay, RainOfOneHourReachesTheSoilOnlyFromThatHour) {
-  const struct {
-    int hour;
-  } cases[] = {{24}, {23}, {22}};
+  const struct { int hour; } cases[] = {{24}, {23}, {22}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hour);
     TKWwater w = MakeWater(2);
@@ -159,7 +157,7 @@ TEST(KWwaterDay, RainSuppressesEvaporationOnlyInItsOwnSteps) {
     EXPECT_NEAR(w.Vars().Balance, 0, 1e-7);
     return w.Vars().Evap_soil;
   };
-  EXPECT_EQ(evapAfterRainAt(24), 0);   // falls after the daylight steps
+  EXPECT_EQ(evapAfterRainAt(24), 0);     // falls after the daylight steps
   EXPECT_GT(evapAfterRainAt(1), 0.001);  // ponds before daylight and evaporates
 }
 

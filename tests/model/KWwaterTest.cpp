@@ -81,7 +81,8 @@ TEST(KWwaterSetUp, ConductivityAtFieldCapacityIsTheDrainageThreshold) {
     for (int h = 1; h <= 3; ++h)
       EXPECT_NEAR(TKWwater::fn_q_th(p.H_th_fc[h], p.H_Ksat[h], p.H_th_sat[h], p.H_sigma[h]), p.q_fc,
                   1e-8);
-    EXPECT_FLOAT_EQ(TKWwater::fn_q_th(p.th_sat[1], p.Ksat[1], p.th_sat[1], p.H_sigma[1]), p.Ksat[1]);
+    EXPECT_FLOAT_EQ(TKWwater::fn_q_th(p.th_sat[1], p.Ksat[1], p.th_sat[1], p.H_sigma[1]),
+                    p.Ksat[1]);
   }
 }
 
@@ -142,7 +143,8 @@ TEST(KWwaterSetUp, WetDayStepsCoverTheFastestDrainage) {
     const TWaterParams& p = w.Params();
     double fastest = 1;
     for (int L = 1; L <= w.SoilParams().NoSoilLayers; ++L)
-      fastest = std::max<double>(fastest, p.Ksat[L] / ((p.th_sat[L] - p.th_fc[L]) * w.SoilParams().dz[L]));
+      fastest = std::max<double>(fastest,
+                                 p.Ksat[L] / ((p.th_sat[L] - p.th_fc[L]) * w.SoilParams().dz[L]));
     EXPECT_EQ(w.dt_steps_wetday() % 24, 0);
     EXPECT_GE(w.dt_steps_wetday(), 1.5 * fastest + 1 - 1e-9);
     EXPECT_LT(w.dt_steps_wetday(), 1.5 * fastest + 25);
@@ -153,7 +155,8 @@ TEST(KWwaterSetUp, IrrigationIsSpreadOverTheGivenHours) {
   TKWwater w = MakeWater(2);
   w.SetToday(w.Today() + 1);
   w.ApplyIrrig(12, 9, 12);
-  for (int h = 1; h <= 24; ++h) EXPECT_FLOAT_EQ(w.IrrigSubDay()[h], h >= 9 && h <= 11 ? 0.004f : 0.0f);
+  for (int h = 1; h <= 24; ++h)
+    EXPECT_FLOAT_EQ(w.IrrigSubDay()[h], h >= 9 && h <= 11 ? 0.004f : 0.0f);
   EXPECT_FLOAT_EQ(w.Vars().Irrig, 12);
   w.ApplyIrrig(0, 1, 5);
   w.ApplyIrrig(-3, 1, 5);
@@ -181,7 +184,7 @@ TEST(KWwaterSetUp, EnvironmentIsHeldInMetres) {
 TEST(KWwaterSetUp, SoluteSplitReassemblesWhatWasGiven) {
   TKWwater w = MakeWater(2);
   TWaterVars v = w.Vars();
-  v.th[1] = w.Params().th_w[1];   // dry: nothing mobile
+  v.th[1] = w.Params().th_w[1];    // dry: nothing mobile
   v.th[2] = w.Params().th_sat[2];  // saturated: the most mobile
   w.SetVars(v);
   TWaterNuVars nu;
