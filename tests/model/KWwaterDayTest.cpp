@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/KWwater.h"
 
@@ -224,6 +225,29 @@ TEST(KWwaterDay, CanopyHoldsRainUpToItsCapacityAndDropsItAllAtDayEnd) {
   TWaterPlantInfo bare;
   RunDay(w, RainEnv(5, 3, 3), bare);
   EXPECT_EQ(w.Vars().m_LAI, 0);
+  EXPECT_NEAR(w.Vars().Balance, 0, 1e-7);
+}
+
+// A store that rounds a hair above its capacity (the capacity formed in double, the store held in
+// float) must neither hand water back nor count as water reaching the surface, which would stop
+// evaporation on every dry step.
+TEST(KWwaterDay, StoresAboveCapacityGiveNothingBack) {
+  TKWwater w = MakeWater(2);
+  TWaterPlantInfo pi = Sward(w, 0);
+  const double perLAI = w.Params().m_LAI_mx;
+  const double perLitter = w.Params().m_litter_mx;
+  auto roundsUp = [](double capacity) { return static_cast<float>(capacity) > capacity; };
+  while (!roundsUp(perLAI * pi.LAI_tot)) pi.LAI_tot = std::nextafter(pi.LAI_tot, 10.0f);
+  while (!roundsUp(perLitter * pi.W_litter)) pi.W_litter = std::nextafter(pi.W_litter, 1.0f);
+  TWaterVars v = w.Vars();
+  v.m_LAI = static_cast<Single>(perLAI * pi.LAI_tot);
+  v.m_litter = static_cast<Single>(perLitter * pi.W_litter);
+  w.SetVars(v);
+  w.CalcTotalWater();
+  RunDay(w, DryEnv(5), pi);
+  EXPECT_GT(w.Vars().Evap_canopy, 0);
+  EXPECT_GT(w.Vars().Evap_soil, 0.0005);
+  EXPECT_LT(w.Vars().m_litter, v.m_litter);
   EXPECT_NEAR(w.Vars().Balance, 0, 1e-7);
 }
 
