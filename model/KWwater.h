@@ -83,6 +83,7 @@ class TKWwater : public TKWclass {
   TCSPatchLayerArrayS Nu_W_adsorbed{};
   TSubDayArrayS FIrrigSubDay{};
   TLayerArrayS sigma{};
+  TLayerArrayS EvapDepthW{};  // today's fn_EvapDepth at each layer's mid-depth
   Integer FLmx_Wr = 1;
   Integer Fp_mx = 1;
   Integer Fdt_steps_wetday = 24;

@@ -42,6 +42,8 @@ void TKWwater::RunOneDay() {
                    ? static_cast<Single>(FEnv.PotEvap / (static_cast<double>(N) * FEnv.fday))
                    : 0.0f;
   FLmx_Wr = MinI(FSoilParams.NoSoilLayers, MaxI(1, LayerB(FPlantInfo.RootDepth)));
+  for (int L = 1; L <= FSoilParams.NoSoilLayers; ++L)
+    EvapDepthW[L] = fn_EvapDepth(FSoilParams.zm[L]);
   for (Integer i = 1; i <= N; ++i) RunStep(i, N);
   v.Evap = v.Evap_canopy + v.Evap_soil;
   CalcTotalWater();
@@ -111,7 +113,10 @@ void TKWwater::RunStep(Integer i, Integer N) {
   }
   v.Drainage = static_cast<Single>(v.Drainage + q[n] / N);
 
-  if (FVDOptions.IncludeNutrient) MoveSolutes(f);
+  // Solutes move only with the water leaving a layer.
+  bool draining = false;
+  for (int L = 1; L <= n && !draining; ++L) draining = q[L] > 0;
+  if (FVDOptions.IncludeNutrient && draining) MoveSolutes(f);
 
   // Evaporation (only when no water reached the surface in this step) and transpiration by day.
   if (static_cast<double>(i) / N <= FEnv.fday) {
@@ -155,8 +160,8 @@ void TKWwater::MoveSolutes(const TLayerArrayS& f) {
       for (int L = 1; L <= n; ++L)
         flux[L] = static_cast<Single>(static_cast<double>(free[L]) * f[L]);
       for (int L = 1; L <= n; ++L)
-        free[L] =
-            MaxS(0, static_cast<Single>(static_cast<double>(free[L]) + flux[L - 1] - flux[L]));
+        free[L] = std::max(
+            0.0f, static_cast<Single>(static_cast<double>(free[L]) + flux[L - 1] - flux[L]));
       FNuVars.Nu_leach[z][cs] += flux[n];
     }
 }
@@ -192,7 +197,7 @@ void TKWwater::Evaporate() {
   for (int L = 1; L <= sp.NoSoilLayers; ++L) {
     const double th = v.th[L];
     if (th <= p.th_ad[L] * 1.0001) continue;
-    double weight = fn_EvapDepth(sp.zm[L]);
+    double weight = EvapDepthW[L];
     if (th < p.th_fc[L])
       weight *=
           std::pow((th - p.th_ad[L]) / (static_cast<double>(p.th_fc[L]) - p.th_ad[L]), sigma[L]);
