@@ -73,7 +73,8 @@ class TKWGraph2 : public TKWGraph2Settings {
   void PlaceAxes();
   void MakeTicks();
   void Layout(const TTextMeasure& m);
-  int KeyWidthFor(const TTextMeasure& m, int columns, int maxWidth);
+  int KeyTextWidth(const TTextMeasure& m);
+  int FitKey(const TTextMeasure& m, int columns, int textWidth);
   void ThinLabels(std::vector<TTick>& ticks, bool showAll, int needed, bool vertical) const;
   void DrawXAxis();
   void DrawYAxis();
@@ -95,8 +96,9 @@ class TKWGraph2 : public TKWGraph2Settings {
   std::vector<std::string> FKeyLines;  // key texts as drawn (shortened to fit)
   TGraphFont FTitleDrawFont;
   std::string FTitleText, FYLegendText;  // as drawn, shortened to fit
-  int FNumberHeight = 0, FLabelGap = 0, FBarInset = 0, FKeyRows = 1, FKeyEntryHeight = 0;
+  int FNumberHeight = 0, FLabelGap = 0, FBarInset = 0, FKeyRows = 1, FKeyColumns = 1, FKeyEntryHeight = 0;
   int FKeyColWidth = 0, FKeySample = 0, FTopLegendRow = 0, FXLegendRow = 0;
+  bool FKeyBelow = false;  // the key stands below the plot, else at its right
   TAxisScale FXS, FYS;  // the scales in double precision, as published in xMn.. and yMn..
   double FXOrigin = 0, FYOrigin = 0;
   bool FDateOk = true;

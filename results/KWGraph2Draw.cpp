@@ -64,7 +64,7 @@ void TKWGraph2::DrawLegends() {
     if (XAxisPosn == TxAxisPosn::XAxisTop)
       FDrawing.AddText(c, FXLegendRow, XLegend(), XLegendFont(), PenColor(), TGrHAlign::Center, TGrVAlign::Top);
     else
-      FDrawing.AddText(c, Height() - Margin(), XLegend(), XLegendFont(), PenColor(), TGrHAlign::Center,
+      FDrawing.AddText(c, FXLegendRow, XLegend(), XLegendFont(), PenColor(), TGrHAlign::Center,
                        TGrVAlign::Bottom);
   }
   if (FYLegendText.empty()) return;
@@ -132,8 +132,11 @@ void TKWGraph2::DrawKey() {
   int i = 0;
   for (int k = 1; k <= NoCurves(); ++k) {
     if (!GetInKey(k)) continue;
-    const int x0 = KeyRect.Left + KeyPad + (i / FKeyRows) * FKeyColWidth;
-    const int yc = KeyRect.Top + KeyPad + (i % FKeyRows) * FKeyEntryHeight + FKeyEntryHeight / 2;
+    // Below the plot the entries read along the rows, at the right down the columns.
+    const int col = FKeyBelow ? i % FKeyColumns : i / FKeyRows;
+    const int row = FKeyBelow ? i / FKeyColumns : i % FKeyRows;
+    const int x0 = KeyRect.Left + KeyPad + col * FKeyColWidth;
+    const int yc = KeyRect.Top + KeyPad + row * FKeyEntryHeight + FKeyEntryHeight / 2;
     if (GraphType() == TGraphType::Bar) {
       const int h = std::max(2, FKeyEntryHeight / 3);
       FDrawing.AddRect({x0, yc - h, x0 + FKeySample, yc + h}, GetLineColor(k), 0, true, GetLineColor(k));

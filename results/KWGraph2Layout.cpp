@@ -27,19 +27,18 @@ std::string FitText(const std::string& text, const TGraphFont& font, int maxWidt
 
 }  // namespace
 
-int TKWGraph2::KeyWidthFor(const TTextMeasure& m, int columns, int maxWidth) {
+int TKWGraph2::KeyTextWidth(const TTextMeasure& m) {
   const int digit = m.TextWidth("5", KeyFont());
   FKeySample = std::max(12, 3 * digit);
-  int textWidth = 0;
-  if (KeyWidthFixed()) {
-    textWidth = KeyWidth() * digit;
-  } else {
-    for (int k = 1; k <= NoCurves(); ++k)
-      if (GetInKey(k) && k <= static_cast<int>(KeyText().size()))
-        textWidth = std::max(textWidth, m.TextWidth(KeyText()[k - 1], KeyFont()));
-  }
-  const int room = (maxWidth - KeyPad) / columns - FKeySample - 2 * KeyPad;
-  textWidth = std::max(std::min(textWidth, room), digit);
+  if (KeyWidthFixed()) return KeyWidth() * digit;
+  int width = digit;
+  for (int k = 1; k <= NoCurves(); ++k)
+    if (GetInKey(k) && k <= static_cast<int>(KeyText().size()))
+      width = std::max(width, m.TextWidth(KeyText()[k - 1], KeyFont()));
+  return width;
+}
+
+int TKWGraph2::FitKey(const TTextMeasure& m, int columns, int textWidth) {
   FKeyLines.clear();
   for (int k = 1; k <= NoCurves(); ++k) {
     if (!GetInKey(k)) continue;
@@ -92,11 +91,35 @@ void TKWGraph2::Layout(const TTextMeasure& m) {
       top += m.TextHeight(YLegend(), YLegendFont()) + gap;
     }
   }
+  // The key stands at the right of the plot when it takes at most a third of the width, else below
+  // the x legend in as many columns as the width holds.
+  int right = W - mg;
+  KeyRect = {};
+  FKeyLines.clear();
+  FKeyBelow = false;
+  int keyText = 0;
+  if (ShowKey() && NoCurvesInKey > 0) {
+    FKeyEntryHeight = m.TextHeight("M", KeyFont()) + 2;
+    keyText = KeyTextWidth(m);
+    FKeyBelow = FKeySample + 3 * KeyPad + keyText > W / 3;
+    if (FKeyBelow) {
+      const int room = W - 2 * mg;
+      const int columns = std::clamp((room - KeyPad) / (FKeySample + 2 * KeyPad + keyText), 1, NoCurvesInKey);
+      FKeyColumns = columns;
+      FKeyRows = (NoCurvesInKey + columns - 1) / columns;
+      const int textWidth = std::min(keyText, (room - KeyPad) / columns - FKeySample - 2 * KeyPad);
+      const int keyWidth = FitKey(m, columns, std::max(textWidth, 1));
+      const int keyHeight = FKeyRows * FKeyEntryHeight + 2 * KeyPad;
+      KeyRect = {(W - keyWidth) / 2, bottom - keyHeight, (W - keyWidth) / 2 + keyWidth, bottom};
+      bottom -= keyHeight + gap;
+    }
+  }
+  FXLegendRow = XAxisPosn == TxAxisPosn::XAxisTop ? top : bottom;
+
   const int xLegendRoom =
       ShowXLegend() && !XLegend().empty() ? m.TextHeight(XLegend(), XLegendFont()) + gap : 0;
   const int numbersRoom = xTickLen + FLabelGap + FNumberHeight;
   if (XAxisPosn == TxAxisPosn::XAxisTop) {
-    FXLegendRow = top;
     top += xLegendRoom + numbersRoom;
     bottom -= FNumberHeight / 2;
   } else {
@@ -104,19 +127,17 @@ void TKWGraph2::Layout(const TTextMeasure& m) {
     top += FNumberHeight / 2;
   }
   bottom = std::max(bottom, top + 10);
-  FYLegendText = YLegendDrn() == TFontDrn::vertical ? FitText(YLegend(), YLegendFont(), H - 2 * mg, m)
+  FYLegendText = YLegendDrn() == TFontDrn::vertical ? FitText(YLegend(), YLegendFont(), bottom - top, m)
                                                      : FitText(YLegend(), YLegendFont(), W - 2 * mg, m);
 
-  // The key stands at the right, as many columns as its entries need to fit the plot's height.
-  int right = W - mg;
-  KeyRect = {};
-  FKeyLines.clear();
-  if (ShowKey() && NoCurvesInKey > 0) {
-    FKeyEntryHeight = m.TextHeight("M", KeyFont()) + 2;
+  if (keyText > 0 && !FKeyBelow) {
     const int rowsFit = std::max(1, (bottom - top - 2 * KeyPad) / FKeyEntryHeight);
     const int columns = (NoCurvesInKey + rowsFit - 1) / rowsFit;
+    FKeyColumns = columns;
     FKeyRows = (NoCurvesInKey + columns - 1) / columns;
-    const int keyWidth = KeyWidthFor(m, columns, std::max(40, W * 45 / 100));
+    const int room = W / 2 - 2 * mg;
+    const int textWidth = std::min(keyText, (room - KeyPad) / columns - FKeySample - 2 * KeyPad);
+    const int keyWidth = FitKey(m, columns, std::max(textWidth, 1));
     KeyRect = {W - mg - keyWidth, top, W - mg, top + FKeyRows * FKeyEntryHeight + 2 * KeyPad};
     right = KeyRect.Left - mg;
   }
@@ -132,7 +153,7 @@ void TKWGraph2::Layout(const TTextMeasure& m) {
   for (const auto& t : FXTicks) xLabelWidth = std::max(xLabelWidth, m.TextWidth(t.Label, NumberFont()));
   if (!FXTicks.empty()) {
     left = std::max(left, mg / 2 + m.TextWidth(FXTicks.front().Label, NumberFont()) / 2);
-    const int limit = KeyRect.Right > 0 ? KeyRect.Left - gap : W - mg / 2;
+    const int limit = KeyRect.Right > 0 && !FKeyBelow ? KeyRect.Left - gap : W - mg / 2;
     right = std::min(right, limit - m.TextWidth(FXTicks.back().Label, NumberFont()) / 2);
   }
   right = std::max(right, left + 10);
