@@ -34,8 +34,13 @@ void DrawText(QPainter& painter, const TGrPrimitive& p) {
   const QString text = QString::fromStdString(p.Text);
   const QFontMetricsF fm(font);
   const double w = fm.horizontalAdvance(text), h = fm.height();
-  const double dx = p.HAlign == TGrHAlign::Left ? 0 : (p.HAlign == TGrHAlign::Center ? -w / 2 : -w);
-  const double dy = p.VAlign == TGrVAlign::Top ? 0 : (p.VAlign == TGrVAlign::Center ? -h / 2 : -h);
+  double dx = p.HAlign == TGrHAlign::Left ? 0 : (p.HAlign == TGrHAlign::Center ? -w / 2 : -w);
+  double dy = p.VAlign == TGrVAlign::Top ? 0 : (p.VAlign == TGrVAlign::Center ? -h / 2 : -h);
+  if (p.InkCentred) {
+    const QRectF ink = fm.tightBoundingRect(text);  // relative to the baseline origin
+    dx = -ink.center().x();
+    dy = -ink.center().y() - fm.ascent();
+  }
   painter.save();
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.translate(p.Points[0].X, p.Points[0].Y);

@@ -38,6 +38,8 @@ struct TGrPrimitive {
   TGrVAlign VAlign = TGrVAlign::Top;
   bool Vertical = false;
   bool Clipped = false;
+  // A symbol: the visible glyph, not the text line, is centred on the anchor.
+  bool InkCentred = false;
 };
 
 struct TGrDrawing {

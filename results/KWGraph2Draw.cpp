@@ -114,8 +114,10 @@ void TKWGraph2::DrawUserData() {
       const double xv = xUser[s][j], yv = yUser[s][j];
       if (std::fabs(yv) <= Near) continue;
       const int c = Col(xv), r = Row(yv);
-      if (Inside(FDrawing.ClipRect, c, r))
+      if (Inside(FDrawing.ClipRect, c, r)) {
         FDrawing.AddText(c, r, symbol, SymbolFont, color, TGrHAlign::Center, TGrVAlign::Center);
+        FDrawing.Items.back().InkCentred = true;
+      }
       if (CalcRss()) {
         const double dx = x_of_y(s, static_cast<Single>(yv)) - xv;
         const double dy = y_of_x(s, static_cast<Single>(xv)) - yv;

@@ -92,7 +92,7 @@ void TKWGraph2::Layout(const TTextMeasure& m) {
     }
   }
   // The key stands at the right of the plot when it takes at most a third of the width, else below
-  // the x legend in as many columns as the width holds.
+  // the x legend in as many columns as the width holds; texts that still do not fit are shortened.
   int right = W - mg;
   KeyRect = {};
   FKeyLines.clear();
@@ -101,12 +101,18 @@ void TKWGraph2::Layout(const TTextMeasure& m) {
   if (ShowKey() && NoCurvesInKey > 0) {
     FKeyEntryHeight = m.TextHeight("M", KeyFont()) + 2;
     keyText = KeyTextWidth(m);
-    FKeyBelow = FKeySample + 3 * KeyPad + keyText > W / 3;
+    const int entry = FKeySample + 2 * KeyPad + keyText;
+    const int rowsBeside = std::max(1, (bottom - top - 3 * FNumberHeight - 2 * KeyPad) / FKeyEntryHeight);
+    const int columnsBeside = (NoCurvesInKey + rowsBeside - 1) / rowsBeside;
+    const int room = W - 2 * mg;
+    const int columns = std::clamp((room - KeyPad) / entry, 1, NoCurvesInKey);
+    const int rowsBelow = (NoCurvesInKey + columns - 1) / columns;
+    // Below only when the key does not fit beside the plot and leaves the plot most of the height.
+    FKeyBelow = columnsBeside * entry + KeyPad > W / 3 &&
+                rowsBelow * FKeyEntryHeight + 2 * KeyPad <= (bottom - top) * 2 / 5;
     if (FKeyBelow) {
-      const int room = W - 2 * mg;
-      const int columns = std::clamp((room - KeyPad) / (FKeySample + 2 * KeyPad + keyText), 1, NoCurvesInKey);
       FKeyColumns = columns;
-      FKeyRows = (NoCurvesInKey + columns - 1) / columns;
+      FKeyRows = rowsBelow;
       const int textWidth = std::min(keyText, (room - KeyPad) / columns - FKeySample - 2 * KeyPad);
       const int keyWidth = FitKey(m, columns, std::max(textWidth, 1));
       const int keyHeight = FKeyRows * FKeyEntryHeight + 2 * KeyPad;
