@@ -25,6 +25,7 @@ Single Interpolate(const TCurveArray& a, const TCurveArray& b, int last, Single 
 // A value in plain decimals, shortest text that reads back as the same single value; very large
 // and very small magnitudes in exponent form.
 std::string NumberText(Single v) {
+  if (v == 0) return "0";  // also a negative zero
   char buf[64];
   const float a = std::fabs(v);
   const auto format = (a == 0 || (a >= 1e-5f && a < 1e15f)) ? std::chars_format::fixed : std::chars_format::general;

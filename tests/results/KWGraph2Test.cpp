@@ -389,7 +389,7 @@ TEST(KWGraph2, DataTextOfTwoCurvesOfThreePoints) {
   }
   EXPECT_EQ(g->DataText(),
             "x1\ty1\tx2\ty2"
-            "\r\n0\t0\t0.1\t-0"
+            "\r\n0\t0\t0.1\t0"
             "\r\n1\t1.5\t1.1\t-1000000"
             "\r\n2\t3\t2.1\t-2000000");
 }
