@@ -142,7 +142,11 @@ TEST(KWPaddockTest, AnimalInputsAndGrazing) {
   graze[1].Intake_live_leaf[elC] = 0.1f * pdk.Plant(1).Vars().Wleaf_live[elC];
   pdk.Graze(graze);
   EXPECT_LT(pdk.Vars().Wlive[elC][1], live);
+  // The summaries after grazing keep the day's light interception for the soil water balance.
+  const Single LI = pdk.Vars().LI_tot_frac;
+  EXPECT_GT(LI, 0.1f);
   pdk.RunOneDay();
+  EXPECT_EQ(pdk.Water().PlantInfo().LI_tot_frac, LI);
   const TPaddockBalVars& b = pdk.BalVars();
   EXPECT_NEAR(b.Cnet, pdk.Vars().Pn_day[0] - pdk.Nutrient().Vars().Cresp_tot - b.Cresp_An_pdk_C, 1e-7);
 }
