@@ -26,7 +26,8 @@ void TKWPaddock::CalcLIstuff() {
   FJd.Fill(0.0f);
   FLh.Fill(0.0f);
 
-  const Integer nL = static_cast<Integer>(std::clamp<std::int64_t>(Round(v.LAI_live[0] / LayerLAI), 1, MaxCanopyLayers));
+  const Integer nL =
+      static_cast<Integer>(std::clamp<std::int64_t>(Round(v.LAI_live[0] / LayerLAI), 1, MaxCanopyLayers));
   if (FCropPdk) {
     const Integer phase = FPlant[FCurrentCropPlantID]->Phase();
     if (!ActivePlant(FCurrentCropPlantID) || phase < 2 || phase > 6) return;

@@ -278,9 +278,9 @@ void TKWPaddock::ForageQuality(Integer ps) {
   }
   v.Dig_live[ps] = static_cast<Single>(Ratio(live, v.Wlive[elC][ps]));
   v.Dig_dead[ps] = static_cast<Single>(Ratio(dead, v.Wdead[elC][ps]));
-  v.Dig_tot[ps] = static_cast<Single>(
-      Ratio(static_cast<double>(v.Dig_live[ps]) * pv.Wshoot_live[elC] + static_cast<double>(v.Dig_dead[ps]) * pv.Wshoot_dead[elC],
-            pv.Wshoot[elC]));
+  const double digested = static_cast<double>(v.Dig_live[ps]) * pv.Wshoot_live[elC] +
+                          static_cast<double>(v.Dig_dead[ps]) * pv.Wshoot_dead[elC];
+  v.Dig_tot[ps] = static_cast<Single>(Ratio(digested, pv.Wshoot[elC]));
 }
 
 }  // namespace verda
