@@ -224,3 +224,33 @@ TEST(KWPaddockSummaryTest, TotalsSharesAndForageQualityAgreeWithThePlants) {
 
 }  // namespace
 }  // namespace verda
+
+namespace verda {
+namespace {
+
+// A harvest takes the current crop down to the residual; its yield lasts until the next day runs.
+TEST(KWPaddockHarvestTest, HarvestOfTheCurrentCrop) {
+  auto climate = test::SyntheticClimate(2001, 1);
+  TKWPaddock pdk;
+  pdk.SetCropPdk(true);
+  pdk.SetImplement_ps(true, 7);
+  const TDateTime start = EncodeDate(2001, 4, 1);
+  InitPaddockAlone(pdk, *climate, PaddockAloneOptions(), start);
+  pdk.Plant(7).DoSowing();
+  TDateTime d = start;
+  for (; d < start + 120; d += 1) RunPaddockAloneDay(pdk, *climate, d);
+  climate->SetToday(d);
+  pdk.SetToday(d);
+  ASSERT_EQ(pdk.CurrentCropPlantID(), 7);
+  const Single shoot = pdk.Vars().Wtot[elC][7];
+  ASSERT_GT(shoot, 0.02f);
+  pdk.Harvest(0.01f);
+  EXPECT_NEAR(pdk.CropYield().Wplant[elC] + pdk.CropYield().Wgrain[elC], shoot - 0.01f, 1e-6);
+  EXPECT_NEAR(pdk.Vars().Wtot[elC][0], 0.01f, 1e-6);
+  EXPECT_EQ(pdk.Plant(7).Phase(), 0);
+  pdk.RunOneDay();
+  EXPECT_EQ(pdk.CropYield().Wplant[elC], 0);
+}
+
+}  // namespace
+}  // namespace verda
