@@ -80,9 +80,11 @@ const std::vector<std::string>& UserFiles(const TVDFrmOptions& options, int kind
 }
 
 // The system's messages break lines with a line feed and a carriage return; a terminal needs the feed.
-int FailWith(std::string message) {
-  for (std::size_t p; (p = message.find(MsgBreak)) != std::string::npos;) message.replace(p, 2, "\n");
-  return Fail(message);
+int FailWith(const std::string& message) {
+  std::string text;
+  for (std::size_t i = 0; i < message.size(); ++i)
+    if (!(message[i] == '\r' && i > 0 && message[i - 1] == '\n')) text += message[i];
+  return Fail(text);
 }
 
 TSetKind SetKindOf(int kind) { return kind <= 1 ? skPlant : static_cast<TSetKind>(kind - 1); }
