@@ -3,9 +3,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
-
 #include <pugixml.hpp>
+#include <string>
 
 #include "model/KWStuff.h"
 
@@ -13,8 +12,7 @@ namespace verda {
 
 // Builds the document, lets write fill the set element and saves it; false when write fails or
 // the file cannot be written.
-bool SaveSetDocument(const std::string& fileName, const char* module,
-                     const std::function<bool(pugi::xml_node)>& write);
+bool SaveSetDocument(const std::string& fileName, const char* module, const std::function<bool(pugi::xml_node)>& write);
 
 // Parses the file and hands the child elementName of the document element to read; true when
 // read returns 0. A failure is described in error when given.

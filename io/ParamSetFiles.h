@@ -2,9 +2,8 @@
 // one set (also embedded in simulation files) and the parameter set file around it.
 #pragma once
 
-#include <string>
-
 #include <pugixml.hpp>
+#include <string>
 
 #include "io/XmlValues.h"
 #include "model/KWNutrient.h"
@@ -48,13 +47,13 @@ bool SaveAnimalFile(const std::string& fileName, const TFileProps& props, const 
 
 // Reads the child elementName of the document element; true when the file parses, the element
 // is there and the set reads. On false the target is unchanged and error (when given) says why.
-bool LoadPlantFile(const std::string& fileName, const std::string& elementName, TFileProps& props,
-                   TKWPlant& plant, std::string* error = nullptr);
-bool LoadWaterFile(const std::string& fileName, const std::string& elementName, TFileProps& props,
-                   TKWwater& water, std::string* error = nullptr);
+bool LoadPlantFile(const std::string& fileName, const std::string& elementName, TFileProps& props, TKWPlant& plant,
+                   std::string* error = nullptr);
+bool LoadWaterFile(const std::string& fileName, const std::string& elementName, TFileProps& props, TKWwater& water,
+                   std::string* error = nullptr);
 bool LoadNutrientFile(const std::string& fileName, const std::string& elementName, TFileProps& props,
                       TKWnutrient& nutrient, std::string* error = nullptr);
-bool LoadAnimalFile(const std::string& fileName, const std::string& elementName, TFileProps& props,
-                    TKWanimal& animal, std::string* error = nullptr);
+bool LoadAnimalFile(const std::string& fileName, const std::string& elementName, TFileProps& props, TKWanimal& animal,
+                    std::string* error = nullptr);
 
 }  // namespace verda

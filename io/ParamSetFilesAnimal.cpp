@@ -141,8 +141,8 @@ bool SaveAnimalFile(const std::string& fileName, const TFileProps& props, const 
                          [&](pugi::xml_node e) { return SaveAnimalToXML(e, props, animal); });
 }
 
-bool LoadAnimalFile(const std::string& fileName, const std::string& elementName, TFileProps& props,
-                    TKWanimal& animal, std::string* error) {
+bool LoadAnimalFile(const std::string& fileName, const std::string& elementName, TFileProps& props, TKWanimal& animal,
+                    std::string* error) {
   return LoadSetDocument(
       fileName, elementName, [&](pugi::xml_node e) { return LoadAnimalFromXML(e, props, animal); }, error);
 }

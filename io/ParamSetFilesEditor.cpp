@@ -106,17 +106,20 @@ void MakeUserSet(TKWwater& water, const std::string& name) { MakeUser(water, nam
 void MakeUserSet(TKWnutrient& nutrient, const std::string& name) { MakeUser(nutrient, name); }
 void MakeUserSet(TKWanimal& animal, const std::string& name) { MakeUser(animal, name); }
 
-std::string SaveSetToLibrary(TVDFrmOptions& options, TKWPlant& plant, const std::string& name, const TFileProps& props) {
+std::string SaveSetToLibrary(TVDFrmOptions& options, TKWPlant& plant, const std::string& name,
+                             const TFileProps& props) {
   return SaveSet(options, plant, name, props);
 }
-std::string SaveSetToLibrary(TVDFrmOptions& options, TKWwater& water, const std::string& name, const TFileProps& props) {
+std::string SaveSetToLibrary(TVDFrmOptions& options, TKWwater& water, const std::string& name,
+                             const TFileProps& props) {
   return SaveSet(options, water, name, props);
 }
 std::string SaveSetToLibrary(TVDFrmOptions& options, TKWnutrient& nutrient, const std::string& name,
                              const TFileProps& props) {
   return SaveSet(options, nutrient, name, props);
 }
-std::string SaveSetToLibrary(TVDFrmOptions& options, TKWanimal& animal, const std::string& name, const TFileProps& props) {
+std::string SaveSetToLibrary(TVDFrmOptions& options, TKWanimal& animal, const std::string& name,
+                             const TFileProps& props) {
   return SaveSet(options, animal, name, props);
 }
 
@@ -124,8 +127,8 @@ std::string OverwriteQuestion(const std::string& name, const TFileProps& existin
   std::string text = std::string("Overwrite the existing parameter set?") + MsgBreak + MsgBreak + "    Name: " + name +
                      MsgBreak + "    Author: " + existing.Author;
   if (withDateAndModel)
-    text += std::string(MsgBreak) + "    Last saved: " + existing.dtStr + MsgBreak + "    Model: " + existing.ModelName +
-            " (" + existing.vst + ")";
+    text += std::string(MsgBreak) + "    Last saved: " + existing.dtStr + MsgBreak +
+            "    Model: " + existing.ModelName + " (" + existing.vst + ")";
   return text;
 }
 

@@ -82,8 +82,8 @@ const char* const KindHeadings[4] = {"Plant:", "Water:", "Soil:", "Stock:"};
 }  // namespace
 
 std::string FormatDateAndTime(int year, int month, int day, int hour, int minute, int second) {
-  return std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year) + "; " +
-         std::to_string(hour) + "." + std::to_string(minute) + "." + std::to_string(second);
+  return std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year) + "; " + std::to_string(hour) +
+         "." + std::to_string(minute) + "." + std::to_string(second);
 }
 
 TFileProps NewFileProps(const TVDFrmOptions& options) {
@@ -94,8 +94,8 @@ TFileProps NewFileProps(const TVDFrmOptions& options) {
   props.ModelName = options.ProgName();
   props.vst = ProgramVersion().Text;
   props.Author = CurrentUserName();
-  props.dtStr = FormatDateAndTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                  local.tm_min, local.tm_sec);
+  props.dtStr = FormatDateAndTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                                  local.tm_sec);
   return props;
 }
 

@@ -79,7 +79,8 @@ std::string SaveSetToLibrary(TVDFrmOptions& options, TKWPlant& plant, const std:
 std::string SaveSetToLibrary(TVDFrmOptions& options, TKWwater& water, const std::string& name, const TFileProps& props);
 std::string SaveSetToLibrary(TVDFrmOptions& options, TKWnutrient& nutrient, const std::string& name,
                              const TFileProps& props);
-std::string SaveSetToLibrary(TVDFrmOptions& options, TKWanimal& animal, const std::string& name, const TFileProps& props);
+std::string SaveSetToLibrary(TVDFrmOptions& options, TKWanimal& animal, const std::string& name,
+                             const TFileProps& props);
 
 // The editors' questions before overwriting and deleting a library set.
 std::string OverwriteQuestion(const std::string& name, const TFileProps& existing, bool withDateAndModel);
@@ -93,8 +94,8 @@ std::string ExportUserSet(const TVDFrmOptions& options, TSetKind kind, const std
 
 // Asked while the imported set's name is taken: shown the file, the name and the set's properties,
 // returns the name to use (the same name overwrites) or nothing to cancel.
-using TAskImportName =
-    std::function<std::optional<std::string>(const std::string& file, const std::string& name, const TFileProps& props)>;
+using TAskImportName = std::function<std::optional<std::string>(const std::string& file, const std::string& name,
+                                                                const TFileProps& props)>;
 
 // An editor's Import of a set file into the library; the set read becomes the component. Returns
 // the message to show, empty on success or when the user cancelled (cancelled is then set).

@@ -7,8 +7,8 @@ namespace verda {
 
 namespace {
 
-constexpr int BuildPlantKind = 140;       // PlantKind replaced PlantPasture
-constexpr int BuildGrazePrefLive = 108;   // GrazePref_live first stored
+constexpr int BuildPlantKind = 140;      // PlantKind replaced PlantPasture
+constexpr int BuildGrazePrefLive = 108;  // GrazePref_live first stored
 constexpr const char* EmptyNotes = "empty";
 
 template <typename V, typename L>
@@ -207,12 +207,11 @@ Integer LoadPlantFromXML(pugi::xml_node element, TFileProps& props, TKWPlant& pl
 }
 
 bool SavePlantFile(const std::string& fileName, const TFileProps& props, const TKWPlant& plant) {
-  return SaveSetDocument(fileName, kwPlantElement,
-                         [&](pugi::xml_node e) { return SavePlantToXML(e, props, plant); });
+  return SaveSetDocument(fileName, kwPlantElement, [&](pugi::xml_node e) { return SavePlantToXML(e, props, plant); });
 }
 
-bool LoadPlantFile(const std::string& fileName, const std::string& elementName, TFileProps& props,
-                   TKWPlant& plant, std::string* error) {
+bool LoadPlantFile(const std::string& fileName, const std::string& elementName, TFileProps& props, TKWPlant& plant,
+                   std::string* error) {
   return LoadSetDocument(
       fileName, elementName, [&](pugi::xml_node e) { return LoadPlantFromXML(e, props, plant); }, error);
 }

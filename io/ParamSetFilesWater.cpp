@@ -81,12 +81,11 @@ Integer LoadWaterFromXML(pugi::xml_node element, TFileProps& props, TKWwater& wa
 }
 
 bool SaveWaterFile(const std::string& fileName, const TFileProps& props, const TKWwater& water) {
-  return SaveSetDocument(fileName, kwWaterElement,
-                         [&](pugi::xml_node e) { return SaveWaterToXML(e, props, water); });
+  return SaveSetDocument(fileName, kwWaterElement, [&](pugi::xml_node e) { return SaveWaterToXML(e, props, water); });
 }
 
-bool LoadWaterFile(const std::string& fileName, const std::string& elementName, TFileProps& props,
-                   TKWwater& water, std::string* error) {
+bool LoadWaterFile(const std::string& fileName, const std::string& elementName, TFileProps& props, TKWwater& water,
+                   std::string* error) {
   return LoadSetDocument(
       fileName, elementName, [&](pugi::xml_node e) { return LoadWaterFromXML(e, props, water); }, error);
 }

@@ -1,9 +1,8 @@
-#include "io/ParamSetFilesLibrary.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
 
+#include "io/ParamSetFilesLibrary.h"
 #include "io/ParamSetTestSupport.h"
 
 namespace verda {
@@ -96,7 +95,8 @@ TEST_F(ParamSetLibraryTest, ImportIgnoresBuiltInSetsAndRefusesUnsafeNames) {
   }
   EXPECT_EQ(FilesInFolder(), 0u);
   EXPECT_FALSE(fs::exists(dir / "data" / "Corvane" / "escape.hyx"));
-  for (const char* name : {"Ryegrass 2", "*Medium", "v5.2 trial", "Dryland_1"}) EXPECT_EQ(CheckSetName(name), "") << name;
+  for (const char* name : {"Ryegrass 2", "*Medium", "v5.2 trial", "Dryland_1"})
+    EXPECT_EQ(CheckSetName(name), "") << name;
 }
 
 TEST_F(ParamSetLibraryTest, ImportMessagesListTheSetsByKind) {
@@ -222,7 +222,8 @@ TEST_F(ParamSetLibraryTest, EditorDeleteAndExport) {
   EXPECT_EQ(DeleteUserSet(*options, skAnimal, "Cattle"), "");
   EXPECT_FALSE(fs::exists(folder + "Cattle.anx"));
   EXPECT_TRUE(options->UserAnimalFileNames().empty());
-  EXPECT_EQ(DeleteUserSet(*options, skAnimal, "../out/Cattle copy"), "Can't find file: " + folder + "../out/Cattle copy.anx");
+  EXPECT_EQ(DeleteUserSet(*options, skAnimal, "../out/Cattle copy"),
+            "Can't find file: " + folder + "../out/Cattle copy.anx");
   EXPECT_TRUE(fs::exists(target));
 
   EXPECT_EQ(OverwriteQuestion("Dryland", Props("1/2/2015; 10.3.7"), true),

@@ -1,10 +1,9 @@
-#include "io/ParamSetFiles.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
 
+#include "io/ParamSetFiles.h"
 #include "io/ParamSetTestSupport.h"
 
 namespace verda {
@@ -88,8 +87,7 @@ TEST(ParamSetFilesTest, PlantVersionGates) {
   const Case cases[] = {
       {"5.0.40.100", "False", pkPasture, pkCrop, false},  // old: PlantPasture decides, GrazePref_live is 1
       {"5.0.40.100", nullptr, pkCrop, pkPasture, false},  // old without PlantPasture: pasture
-      {"5.1.0.108", "True", pkCrop, pkPasture, true},
-      {"5.2.0.139", "False", pkPasture, pkCrop, true},
+      {"5.1.0.108", "True", pkCrop, pkPasture, true},    {"5.2.0.139", "False", pkPasture, pkCrop, true},
       {"5.3.0.140", "True", pkCrop, pkCrop, true},  // PlantKind decides from build 140
       {"5.6", "False", pkPasture, pkCrop, false},   // unparsed version: build 0
   };
@@ -321,8 +319,8 @@ TEST_F(ParamSetFileTest, MissingOrDamagedFilesAreReported) {
       {write("text.hyx", "this is not XML"), kwWaterElement, "not a readable XML file"},
       {write("cut.hyx", text.substr(0, text.size() / 2)), kwWaterElement, "not a readable XML file"},
       {good, kwNutrientElement, "holds no kwNutrient"},
-      {write("bad.hyx", std::string(text).replace(text.find("<th_q Type=\"Single\">") + 20, 1, "#")),
-       kwWaterElement, "is not a valid floating point value"},
+      {write("bad.hyx", std::string(text).replace(text.find("<th_q Type=\"Single\">") + 20, 1, "#")), kwWaterElement,
+       "is not a valid floating point value"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
