@@ -61,12 +61,19 @@ TEST_F(ParamSetLibraryTest, EmbeddedSetsAreImportedRenamedOrRecognised) {
       {"other stamp", {{"Dryland", "3/4/2016; 9.0.0"}}, isRenamed, "Dryland_1", true},
       {"imported earlier", {{"Dryland", "3/4/2016; 9.0.0"}, {"Dryland_1", embedded}}, isNothing, "Dryland_1", false},
       {"_1 taken", {{"Dryland", "3/4/2016; 9.0.0"}, {"Dryland_1", "5/5/2017; 1.2.3"}}, isRenamed, "Dryland_2", true},
+      {"damaged library file kept", {{"Dryland", ""}}, isRenamed, "Dryland_1", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(folder);
     fs::create_directories(folder);
-    for (const auto& [name, stamp] : c.library) Store(name, stamp);
+    for (const auto& [name, stamp] : c.library) {
+      if (stamp.empty()) {
+        std::ofstream(folder + name + ".plx") << "<Verda><kwPlant>";
+      } else {
+        Store(name, stamp);
+      }
+    }
     const std::size_t before = FilesInFolder();
     TKWPlant plant = AwkwardPlant("Dryland");
     options->SetPlantKind(pkPasture);
