@@ -1,4 +1,3 @@
-// The "soil" command of verda-cli: the shared parent of the soil components' own subcommands.
 #include "app/cli/SoilCommand.h"
 
 namespace verda::cli {
