@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "farm/KWPaddock.h"
 #include "io/ParamSetFiles.h"
 #include "io/VDFrmOptions.h"
 
@@ -56,7 +57,7 @@ class TImportReport {
 
 // The user-defined sets of one paddock; null entries are skipped.
 struct TPaddockSets {
-  TBoundArray<TKWPlant*, 1, 8> Plants{};  // slots 6 to 8 hold crops
+  TBoundArray<TKWPlant*, 1, MaxSpecies> Plants{};  // slots 6 to 8 hold crops
   TKWwater* Water = nullptr;
   TKWnutrient* Nutrient = nullptr;
 };
@@ -65,6 +66,9 @@ struct TPaddockSets {
 // that cannot be read becomes the default built-in set and is named in message. False when any
 // set was replaced.
 bool RefreshUserSets(TVDFrmOptions& options, const std::vector<TPaddockSets>& paddocks, std::string& message);
+// The same for the paddocks themselves (paddocks 1 to 30 of a simulation).
+TPaddockSets SetsOfPaddock(TKWPaddock& paddock);
+bool RefreshUserSets(TVDFrmOptions& options, const std::vector<TKWPaddock*>& paddocks, std::string& message);
 
 // Makes the component a user-defined set of that name (a leading "*" dropped).
 void MakeUserSet(TKWPlant& plant, const std::string& name);

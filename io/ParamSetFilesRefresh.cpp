@@ -47,7 +47,7 @@ bool RefreshUserSets(TVDFrmOptions& options, const std::vector<TPaddockSets>& pa
   std::vector<std::string> problems;
   bool ok = true;
   for (const TPaddockSets& pdk : paddocks) {
-    for (Integer k = 1; k <= 8; ++k) {
+    for (Integer k = 1; k <= MaxSpecies; ++k) {
       if (pdk.Plants[k] == nullptr) continue;
       options.SetPlantKind(k >= FirstCropSlot ? pkCrop : pkPasture);
       ok = RefreshSet(options, *pdk.Plants[k], plantDefault, problems) && ok;
@@ -63,6 +63,21 @@ bool RefreshUserSets(TVDFrmOptions& options, const std::vector<TPaddockSets>& pa
     message += std::string(MsgBreak) + "Defaults will be used";
   }
   return ok;
+}
+
+TPaddockSets SetsOfPaddock(TKWPaddock& paddock) {
+  TPaddockSets sets;
+  for (Integer k = 1; k <= MaxSpecies; ++k) sets.Plants[k] = &paddock.Plant(k);
+  sets.Water = &paddock.Water();
+  sets.Nutrient = &paddock.Nutrient();
+  return sets;
+}
+
+bool RefreshUserSets(TVDFrmOptions& options, const std::vector<TKWPaddock*>& paddocks, std::string& message) {
+  std::vector<TPaddockSets> sets;
+  for (TKWPaddock* paddock : paddocks)
+    if (paddock != nullptr) sets.push_back(SetsOfPaddock(*paddock));
+  return RefreshUserSets(options, sets, message);
 }
 
 }  // namespace verda

@@ -212,6 +212,23 @@ TEST_F(ParamSetLibraryTest, RefreshReadsCropSlotsFromTheCropList) {
   EXPECT_EQ(message, "There is a problem with the file: \n\r\n\rBarley 2.plx\n\r\n\rDefaults will be used");
 }
 
+TEST_F(ParamSetLibraryTest, RefreshWorksOnThePaddocks) {
+  TKWPlant edited = AwkwardPlant("x");
+  ASSERT_EQ(SaveSetToLibrary(*options, edited, "Dryland", Props("1/1/2020; 1.1.1")), "");
+  TKWPaddock paddock;
+  paddock.Plant(1).Assign(&edited);
+  MakeUserSet(paddock.Plant(1), "Dryland");
+  TPlantParams p = paddock.Plant(1).Params();
+  p.k_light = 0.9f;
+  paddock.Plant(1).SetParams(p);
+  MakeUserSet(paddock.Water(), "Gone");
+  std::string message;
+  EXPECT_FALSE(RefreshUserSets(*options, std::vector<TKWPaddock*>{&paddock, nullptr}, message));
+  EXPECT_EQ(paddock.Plant(1).Params(), edited.Params());
+  EXPECT_EQ(paddock.Water().WaterType(), 2);
+  EXPECT_EQ(message, "There is a problem with the file: \n\r\n\rGone.hyx\n\r\n\rDefaults will be used");
+}
+
 TEST_F(ParamSetLibraryTest, EditorDeleteAndExport) {
   TKWanimal animal(2);
   ASSERT_EQ(SaveSetToLibrary(*options, animal, "*Cattle", Props("1/1/2020; 1.1.1")), "");
