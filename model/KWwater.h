@@ -3,6 +3,7 @@
 // movement of dissolved nitrate and ammonium.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "model/KWClass.h"
@@ -27,6 +28,10 @@ class TKWwater : public TKWclass {
   void SetSoilParams(const TSoilParams& value) override;
 
   Integer WaterType() const { return FWaterType; }
+  void SetWaterType(Integer value) { FWaterType = value; }
+  // Name of the user-defined set (entry 0 of the name list).
+  const std::string& UserSetName() const { return FUserSetName; }
+  void SetUserSetName(const std::string& value) { FUserSetName = value; }
   std::string_view Name() const { return WaterTypeName(FWaterType); }
   bool UsePMeqn() const { return FUsePMeqn; }
   void SetUsePMeqn(bool value) { FUsePMeqn = value; }
@@ -71,6 +76,7 @@ class TKWwater : public TKWclass {
   void Evaporate();
 
   Integer FWaterType = 0;
+  std::string FUserSetName = "System";
   bool FUsePMeqn = true;
   bool LocalDefsSet = false;
   TWaterParams FParams{};
