@@ -29,7 +29,7 @@ bool TStorage::InitFor(TDateTime dt_start, TDateTime dt_end, bool SinglePdk, boo
   Integer pdks = 0;
   for (Integer p = 1; p <= MaxPaddocks; ++p) pdks += IncludePdk[p] ? 1 : 0;
   Integer ans = 0;
-  for (Integer n = 1; n <= StAnimalGroups; ++n) ans += IncludeAn[n] ? 1 : 0;
+  for (Integer n = 1; n <= MaxAnimalSystems; ++n) ans += IncludeAn[n] ? 1 : 0;
   try {
     const bool ok = Allocate(St_pdk, stpCount, SinglePdk ? 1 : pdks, 0) &&
                     Allocate(St_pdk_L, NoLayerItems(IncludePatches), SinglePdk ? 1 : pdks, StLayerSubs) &&
@@ -62,7 +62,7 @@ Integer TStorage::fnPdkNo(Integer ItemNo) const {
 }
 
 Integer TStorage::fnItemNo_an(Integer an_no) const {
-  if (an_no < 1 || an_no > StAnimalGroups || !IncludeAn[an_no]) return 0;
+  if (an_no < 1 || an_no > MaxAnimalSystems || !IncludeAn[an_no]) return 0;
   Integer unit = 0;
   for (Integer n = 1; n <= an_no; ++n) unit += IncludeAn[n] ? 1 : 0;
   return unit;
@@ -70,9 +70,9 @@ Integer TStorage::fnItemNo_an(Integer an_no) const {
 
 Integer TStorage::fnAnNo(Integer ItemNo) const {
   Integer unit = 0;
-  for (Integer n = 1; n <= StAnimalGroups; ++n)
+  for (Integer n = 1; n <= MaxAnimalSystems; ++n)
     if (IncludeAn[n] && ++unit == ItemNo) return n;
-  return StAnimalGroups;
+  return MaxAnimalSystems;
 }
 
 void TStorage::CalcTotals(std::span<const Single> wPdk, std::span<const Single> wAn, Integer NoLayers) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "farm/KWSimTypes.h"
 #include "results/KWSimStorageData.h"
 #include "results/KWSimStorageItems.h"
 
@@ -11,8 +12,7 @@ namespace verda {
 
 class TKWsim;
 
-constexpr int StAnimalGroups = 17;
-using TAnArrayB = TBoundArray<bool, 1, StAnimalGroups>;
+using TAnArrayB = TBoundArray<bool, 1, MaxAnimalSystems>;
 using TSt_array = std::vector<TSt_data>;
 
 constexpr Integer StLayerSubs = MaxSoilLayers;  // layer items hold subs 0..32
