@@ -185,7 +185,7 @@ std::vector<TStItemInfo> BuildLayerItems(bool patches) {
 
 std::vector<TStItemInfo> BuildAnItems() {
   Builder b;
-  b.Add("head", "Number of animals in the group", "head");
+  b.Add("animals", "Number of animals in the group", "head");
   b.Add("intake", "Total intake", "kg DW/d");
   b.Add("intake_pasture", "Pasture intake", "kg DW/d");
   b.Add("intake_forage", "Forage intake", "kg DW/d");
