@@ -45,6 +45,8 @@ TKWPaddock::TKWPaddock() {
   FCropPdk = false;
   FTree = std::make_unique<TKWPlant>(1, pkPasture);
   FWater = std::make_unique<TKWwater>(2);
+  // The soil water component comes without a soil profile until its defaults are set.
+  FWater->SetDefs();
   FNutrient = std::make_unique<TKWnutrient>(2);
   SetDefs();
   FNI_inhib = 1;

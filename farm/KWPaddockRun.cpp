@@ -102,9 +102,18 @@ void TKWPaddock::SetNutrientPlantInputs() {
 
 void TKWPaddock::CalcPaddockVars() {
   TPaddockVars& v = FVars;
-  const TPdkArrayS hsp = v.hsp;
+  // The day's light interception stays as CalcLIstuff left it: the soil water component reads the
+  // canopy's share of the light after any management of the day.
+  const TPdkArrayS hsp = v.hsp, LI_live = v.LI_live, LI_live_frac = v.LI_live_frac;
+  const Single LI_dead = v.LI_dead, LI_sheath = v.LI_sheath, LI_tot = v.LI_tot, LI_tot_frac = v.LI_tot_frac;
   v = TPaddockVars{};
   v.hsp = hsp;
+  v.LI_live = LI_live;
+  v.LI_live_frac = LI_live_frac;
+  v.LI_dead = LI_dead;
+  v.LI_sheath = LI_sheath;
+  v.LI_tot = LI_tot;
+  v.LI_tot_frac = LI_tot_frac;
   SumLAI();
 
   for (Integer ps = 1; ps <= MaxSpecies; ++ps) {

@@ -137,6 +137,57 @@ TEST(KWwaterSetUp, InitKeepsGivenContentsWhenAsked) {
   EXPECT_NEAR(w.Vars().TotalSoilWater, 0.33 * w.SoilParams().SoilDepth, 1e-5);
 }
 
+// Medium soil, 0.05 m top layers: layer 1 wet (above field capacity), layer 2 between wilting
+// point and field capacity, layer 3 below wilting point, the rest at field capacity.
+TEST(KWwaterSetUp, TotalsSplitTheProfileByItsLimits) {
+  TKWwater w = MakeWater(2);
+  TWaterVars v = w.Vars();
+  v.th = w.Params().th_fc;
+  v.th[1] = 0.5f;
+  v.th[2] = 0.3f;
+  v.th[3] = 0.1f;
+  v.m_surface = 0.001f;
+  v.m_litter = 0.0005f;
+  w.SetVars(v);
+  w.CalcTotalWater();
+  const TWaterVars& t = w.Vars();
+  const int n = w.SoilParams().NoSoilLayers;
+  const double depth = w.SoilParams().SoilDepth;
+  const double atFc = 0.4 * (depth - 0.15);  // every layer of the medium soil has fc 0.4
+  EXPECT_NEAR(t.TotalSoilWater, atFc + (0.5 + 0.3 + 0.1) * 0.05, 1e-5);
+  EXPECT_NEAR(t.TotalWater, t.TotalSoilWater + 0.0015, 1e-6);
+  EXPECT_NEAR(t.SWC_W2sat, 0.2 * (depth - 0.15) + (0.3 + 0.1) * 0.05, 1e-5);
+  // Only layers not above field capacity count towards the water up to field capacity.
+  EXPECT_NEAR(t.SWC_W2fc, 0.2 * (depth - 0.15) + 0.1 * 0.05, 1e-5);
+  // Before any day the rooted zone is the top layer alone.
+  EXPECT_NEAR(t.PAWfrac, 0.3 / 0.2, 1e-5);
+  // Water above a depth counts the layers whose bottom lies above it.
+  EXPECT_NEAR(w.fnWater2Depth(0.1f), (0.5 + 0.3) * 0.05, 1e-6);
+  EXPECT_NEAR(w.fnWater2Depth(0.14f), (0.5 + 0.3) * 0.05, 1e-6);
+  EXPECT_NEAR(w.fnWater2Depth(0.15f), (0.5 + 0.3 + 0.1) * 0.05, 1e-6);
+  EXPECT_NEAR(w.fnWater2Depth(10), t.TotalSoilWater, 1e-6);
+  EXPECT_EQ(n, 22);
+}
+
+TEST(KWwaterSetUp, AssignCopiesAnotherWaterComponentOnly) {
+  TKWwater source = MakeWater(3);
+  TWaterVars v = source.Vars();
+  v.th[4] = 0.44f;
+  source.SetVars(v);
+  TKWwater copy = MakeWater(1);
+  copy.Assign(&source);
+  EXPECT_EQ(copy.WaterType(), 3);
+  EXPECT_EQ(copy.Params(), source.Params());
+  EXPECT_FLOAT_EQ(copy.Vars().th[4], 0.44f);
+  EXPECT_EQ(copy.dt_steps_wetday(), source.dt_steps_wetday());
+  TKWclass base;
+  base.SetDefs();
+  TKWwater other = MakeWater(1);
+  other.Assign(&base);
+  EXPECT_EQ(other.WaterType(), 1);
+  EXPECT_FLOAT_EQ(other.Params().H_th_fc[1], 0.2f);
+}
+
 TEST(KWwaterSetUp, WetDayStepsCoverTheFastestDrainage) {
   for (Integer type : {1, 2, 3, 4, 5, 6}) {
     const TKWwater w = MakeWater(type);
