@@ -175,6 +175,13 @@ TEST(RunControllerTest, SinglePaddockRunImplementsOnlyThatPaddock) {
   EXPECT_EQ(f.storage->NoPdks(), 1);
   EXPECT_EQ(f.storage->fnPdkNo(1), 3);
   EXPECT_EQ(f.run.pdk_display, 3);  // 2 moved down to 1, wrapped to 30 and down to 3
+  // Item 122 is never written and layers have no annual totals.
+  const TStorage& s = *f.storage;
+  for (Integer k = 0; k <= 1; ++k)
+    for (Integer doy = 0; doy <= 366; ++doy) ASSERT_EQ(s.St_pdk[stpReserved].Getx(k, 0, 1901, doy), 0.0f);
+  EXPECT_GT(s.St_pdk_L[stlth].Getx(1, 1, 1901, 45), 0.0f);
+  for (std::size_t i = 0; i < s.St_pdk_L.size(); ++i)
+    for (Integer L = 0; L <= StLayerSubs; ++L) EXPECT_EQ(s.St_pdk_L[i].Getx(1, L, 1901, 0), 0.0f);
 }
 
 }  // namespace
