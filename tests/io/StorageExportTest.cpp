@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "TestData.h"
+#include <nlohmann/json.hpp>
+
 #include "io/SILOReader.h"
 #include "model/KWUtils.h"
 #include "results/RunController.h"
@@ -81,6 +84,49 @@ TEST(StorageExportTest, PaddockBalancesStayAtZeroInEveryOption) {
     EXPECT_GT(et, 1000) << "option " << option;
     std::filesystem::remove_all(dir);
   }
+}
+
+}  // namespace
+}  // namespace verda
+
+namespace verda {
+namespace {
+
+// A two-year grazing run: the JSON annual totals are the store's day-0 entries, items.csv lists
+// every item of the four families, and the summary has one line per year.
+TEST(StorageExportTest, JsonItemsAndSummaryOfARun) {
+  auto sim = std::make_unique<TKWsim>(1);
+  TStorage storage;
+  TRunController run(*sim, storage);
+  run.SetSILOClimate([](TClimate& c) { return ReadSILOFile(c, DalbyClimate()); });
+  run.SetRunDates({EncodeDate(1921, 7, 1), EncodeDate(1922, 12, 31)});
+  ASSERT_TRUE(run.RunSimulation().Completed);
+
+  const auto j = nlohmann::json::parse(StorageAnnualJson(storage));
+  EXPECT_EQ(j["start"], "1921-07-01");
+  EXPECT_EQ(j["years"], nlohmann::json({1921, 1922}));
+  ASSERT_EQ(j["paddocks"].size(), 2u);
+  EXPECT_EQ(j["paddocks"][1]["paddock"], 1);
+  const auto& et = j["paddocks"][1]["annual"]["et_mm_d"];
+  EXPECT_FLOAT_EQ(et[1].get<float>(), storage.St_pdk[stpET].Getx(1, 0, 1922, 0));
+  EXPECT_GT(et[1].get<float>(), 100.0f);
+  EXPECT_EQ(j["animals"][0]["annual"].size(), static_cast<std::size_t>(staCount));
+
+  const auto dir = TempDir("json");
+  std::string failed;
+  ASSERT_TRUE(WriteStorageCsv(storage, *sim, dir, failed)) << failed;
+  const Table items = ReadCsv(dir / "items.csv");
+  EXPECT_EQ(items.header, (std::vector<std::string>{"family", "item", "column", "description", "unit"}));
+  EXPECT_EQ(items.rows.size(), static_cast<std::size_t>(stpCount + stlCountPatches + staCount + stcCount));
+  const Table days = ReadCsv(dir / "climate.csv");
+  ASSERT_EQ(days.rows.size(), 549u);
+  EXPECT_EQ(days.rows.front()[0], "1921-07-01");
+  EXPECT_EQ(days.rows.back()[0], "1922-12-31");
+  std::filesystem::remove_all(dir);
+
+  const std::string summary = RunSummaryText(storage, *sim);
+  EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 3);
+  EXPECT_NE(summary.find("Live weight kg"), std::string::npos);
 }
 
 }  // namespace
