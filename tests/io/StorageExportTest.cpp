@@ -117,7 +117,7 @@ TEST(StorageExportTest, JsonItemsAndSummaryOfARun) {
   ASSERT_TRUE(WriteStorageCsv(storage, *sim, dir, failed)) << failed;
   const Table items = ReadCsv(dir / "items.csv");
   EXPECT_EQ(items.header, (std::vector<std::string>{"family", "item", "column", "description", "unit"}));
-  EXPECT_EQ(items.rows.size(), static_cast<std::size_t>(stpCount + stlCountPatches + staCount + stcCount));
+  EXPECT_EQ(items.rows.size(), PdkItemInfo().size() + LayerItemInfo(true).size() + AnItemInfo().size() + ClmItemInfo().size());
   const Table days = ReadCsv(dir / "climate.csv");
   ASSERT_EQ(days.rows.size(), 549u);
   EXPECT_EQ(days.rows.front()[0], "1921-07-01");
