@@ -214,6 +214,11 @@ void TKWsim::Assign(const TKWclass* source) {
     mob->Assign(src->FAnimals[n].get());
     FAnimals[n] = std::move(mob);
   }
+  // A mob's copy keeps the supplements but not the energy factors derived from them: handing the
+  // farm's supplements over again derives them.
+  SetConc(FConc);
+  SetMR(FMR);
+  SetForage(FForage);
   for (int i = 1; i <= MaxSchedules; ++i) {
     FFertilizer[i]->Assign(src->FFertilizer[i].get());
     FIrrigation[i]->Assign(src->FIrrigation[i].get());
