@@ -60,8 +60,9 @@ class TRunController {
   // Asks the running loop to stop after the current day; safe from a signal handler or a thread.
   void Stop() { FSimStopped.store(true); }
 
-  bool SimRun() const { return FSimRun; }
-  bool SimRunning() const { return FSimRunning; }
+  // Readable from another thread while the run goes on.
+  bool SimRun() const { return FSimRun.load(); }
+  bool SimRunning() const { return FSimRunning.load(); }
   bool SimStopped() const { return FSimStopped.load(); }
   void SetDirty(bool value) { FDirty = value; }
   bool Dirty() const { return FDirty; }
@@ -86,8 +87,8 @@ class TRunController {
   bool FExcelClimateFileLoaded = false;
   bool FClimateDataRead = false;
   std::optional<TSimDates> FRunDates;
-  bool FSimRun = false;
-  bool FSimRunning = false;
+  std::atomic<bool> FSimRun{false};
+  std::atomic<bool> FSimRunning{false};
   std::atomic<bool> FSimStopped{false};
   bool FDirty = false;
   Integer FFullSimYrs = 0;
