@@ -132,8 +132,8 @@ class TKWPaddock : public TKWclass {
   std::unique_ptr<TKWwater> FWater;
   std::unique_ptr<TKWnutrient> FNutrient;
 
-  // Light profile of the shared canopy: sunlit fraction and diffuse flux below each layer, and the
-  // height-setting leaf area of each species.
+  // Light profile of the shared canopy: the sunlit fraction entering each layer and the diffuse
+  // flux leaving it (index 0 above the canopy), and the height-setting leaf area of each species.
   TCanopyArrayS FPhi{}, FJd{};
   TPdkArrayS FLh{};
 };

@@ -26,7 +26,8 @@ void TKWPaddock::CalcLIstuff() {
   FJd.Fill(0.0f);
   FLh.Fill(0.0f);
 
-  const Integer nL = static_cast<Integer>(std::clamp<std::int64_t>(Round(v.LAI_live[0] / LayerLAI), 1, MaxCanopyLayers));
+  const Integer nL =
+      static_cast<Integer>(std::clamp<std::int64_t>(Round(v.LAI_live[0] / LayerLAI), 1, MaxCanopyLayers));
   if (FCropPdk) {
     const Integer phase = FPlant[FCurrentCropPlantID]->Phase();
     if (!ActivePlant(FCurrentCropPlantID) || phase < 2 || phase > 6) return;
@@ -79,12 +80,14 @@ void TKWPaddock::CalcLIstuff() {
     }
     // A day without direct beam has no sunlit fraction.
     FPhi[t] = S0 > 0 ? static_cast<Single>(S / S0) : 0.0f;
+    // k * L of the layer is the leaf-weighted extinction. A layer so dense that k * L exceeds 1
+    // absorbs all that enters it, shared by k * dL, and passes nothing on.
+    const double share = kL > 1 ? 1 / kL : 1.0;
     for (Integer ps = 1; ps <= MaxSpecies; ++ps) {
       if (!ActivePlant(ps) || FPlant[ps]->LCanopyStart() > t) continue;
       const double dL = FPlant[ps]->dL();
-      v.LI_live[ps] = static_cast<Single>(v.LI_live[ps] + (S + D) * FPlant[ps]->Params().k_light * dL);
+      v.LI_live[ps] = static_cast<Single>(v.LI_live[ps] + (S + D) * FPlant[ps]->Params().k_light * dL * share);
     }
-    // k * L of the layer is the leaf-weighted extinction; a layer cannot pass on negative light.
     const double pass = L > 0 ? std::max(0.0, 1.0 - kL) : 1.0;
     S *= pass;
     D *= pass;

@@ -17,10 +17,12 @@ double Ratio(double a, double b) { return b > Tiny ? a / b : 0.0; }
 }  // namespace
 
 TLayerArrayS TKWPaddock::RootCarbonByLayer(const TKWPlant& plant) {
-  // The plant's layer fractions follow its root distribution; its root mass changes daily.
+  // The plant's own layer masses are set with its root distribution; its root mass changes daily.
+  // As the plant does, an annual just emerged counts its starting root mass until it has more.
   const TPlantVars& pv = plant.Vars();
+  const Single root = std::max(pv.Wroot[elC], plant.Params().Wr_0_annual);
   TLayerArrayS W{};
-  for (Integer L = 1; L <= MaxSoilLayers; ++L) W[L] = pv.fWr_L[L] * pv.Wroot[elC];
+  for (Integer L = 1; L <= MaxSoilLayers; ++L) W[L] = pv.fWr_L[L] * root;
   return W;
 }
 
@@ -278,9 +280,9 @@ void TKWPaddock::ForageQuality(Integer ps) {
   }
   v.Dig_live[ps] = static_cast<Single>(Ratio(live, v.Wlive[elC][ps]));
   v.Dig_dead[ps] = static_cast<Single>(Ratio(dead, v.Wdead[elC][ps]));
-  v.Dig_tot[ps] = static_cast<Single>(
-      Ratio(static_cast<double>(v.Dig_live[ps]) * pv.Wshoot_live[elC] + static_cast<double>(v.Dig_dead[ps]) * pv.Wshoot_dead[elC],
-            pv.Wshoot[elC]));
+  const double digested = static_cast<double>(v.Dig_live[ps]) * pv.Wshoot_live[elC] +
+                          static_cast<double>(v.Dig_dead[ps]) * pv.Wshoot_dead[elC];
+  v.Dig_tot[ps] = static_cast<Single>(Ratio(digested, pv.Wshoot[elC]));
 }
 
 }  // namespace verda

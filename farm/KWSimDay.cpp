@@ -154,14 +154,15 @@ void TKWsim::ApplyInhibitor(Integer p) {
 
 void TKWsim::Fire() {
   const TFireParams& f = FFireParams;
-  if (!f.ImplementFire) return;
+  // A frequency below one year has no fire years.
+  if (!f.ImplementFire || f.FireFreq < 1) return;
   const TDateParts today = DecodeDate(FToday);
   if (today.Day != f.Fire_dy || today.Month != f.Fire_mn) return;
   bool burn = false;
   if (f.FireRandom) {
     burn = RandomInt(1, f.FireFreq) == f.FireFreq;
   } else {
-    burn = f.FireFreq > 0 && (today.Year - f.Fire_yr_ref) % f.FireFreq == 0;
+    burn = (today.Year - f.Fire_yr_ref) % f.FireFreq == 0;
   }
   if (!burn) return;
   for (int p = 1; p <= MaxPaddocks; ++p)

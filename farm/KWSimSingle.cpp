@@ -166,6 +166,8 @@ void TKWsim::StockSinglePaddock(Integer cat) {
     case 4: {
       const TSP_GrazeParams_RG_wt_days& r = g.SP_GrazeParams_RG_wt_days;
       FNoAnimals[cat][1] = r.NoAnimals;
+      // The herd is the option's head count from the first day on, so mob 1's share of the
+      // paddock is whole (and never a division by an empty herd).
       Fan_no_tot = FNoAnimals[cat][1];
       mob1.SetWPasResidual(static_cast<Single>(r.Wresidual * 10000.0));
       if (FSP_RG_DaysOnPdk == 0) on = Wtot > r.Wpas_graze;

@@ -35,6 +35,13 @@ std::filesystem::path DefaultClimatePath() {
   return std::filesystem::path("examples") / DefaultClimateFile;
 }
 
+// Message line breaks (line feed, carriage return) as plain line ends on a terminal.
+std::string PlainLines(std::string text) {
+  for (std::size_t at = text.find("\n\r"); at != std::string::npos; at = text.find("\n\r", at + 1))
+    text.erase(at + 1, 1);
+  return text;
+}
+
 // "yyyy-mm-dd"
 bool ParseDate(const std::string& text, TDateTime& date) {
   int y = 0, m = 0, d = 0;
@@ -67,7 +74,7 @@ int RunPaddock(const PaddockArgs& a) {
   const std::filesystem::path file = a.climate.empty() ? DefaultClimatePath() : std::filesystem::path(a.climate);
   auto climate = std::make_unique<TClimate>();
   const TSILOLoadResult r = LoadSILOClimate(*climate, file);
-  if (!r.Loaded) return Fail(r.Message);
+  if (!r.Loaded) return Fail(PlainLines(r.Message));
   TDateTime first = climate->Dates().dt_start;
   TDateTime last = climate->Dates().dt_end;
   if (!a.from.empty() && !ParseDate(a.from, first)) return Fail("Not a date (yyyy-mm-dd): " + a.from);

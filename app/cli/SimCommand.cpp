@@ -135,7 +135,7 @@ int RunSim(const SimOptions& o) {
     const TSimDayBalances b = DayBalances(*sim);
     const TPaddockVars& v = pdk.Vars();
     const double rain = sim->Climate().GetRain();
-    const double grown = v.dWnet[0] * CtoDM_tha;
+    const double grown = v.dWgross[0] * CtoDM_tha;
     const double eaten = pdk.AnIntake_pas() * CtoDM_tha_ha;
     const double cut = pdk.CutYield() * CtoDM_tha;
     const double grain = pdk.CropYield().Wgrain[elC] * CtoDM_tha;

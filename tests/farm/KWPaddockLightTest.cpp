@@ -102,6 +102,32 @@ TEST_F(KWPaddockLightTest, SpeciesOccupyTheLayersBelowTheirHeight) {
   EXPECT_FLOAT_EQ(v.LI_live[0], v.LI_live[3] + v.LI_live[4]);
 }
 
+// A short species whose whole leaf area falls into the bottom layer absorbs what reaches that
+// layer and no more: no layer passes on negative light.
+TEST_F(KWPaddockLightTest, DenseBottomLayerPassesNoNegativeLight) {
+  pdk->SetImplement_ps(false, 1);
+  pdk->SetImplement_ps(true, 3);
+  pdk->SetImplement_ps(true, 4);
+  TPlantParams tall = pdk->Plant(3).Params();
+  tall.ht_mx = 1000;
+  pdk->Plant(3).SetParams(tall);
+  TPlantParams flat = pdk->Plant(4).Params();
+  flat.ht_mx = 1;  // as short as a plant can be
+  pdk->Plant(4).SetParams(flat);
+  pdk->Init();
+  SetStartingLAI(*pdk, 3, 2.0);
+  SetStartingLAI(*pdk, 4, 3.0);
+  Prepare();
+  const TPaddockVars& v = pdk->Vars();
+  const TKWPlant& low = pdk->Plant(4);
+  ASSERT_EQ(low.LCanopyStart(), low.LCanopyEnd());
+  ASSERT_GT(low.Params().k_light * low.dL(), 1);
+  for (Integer t = 0; t <= low.LCanopyEnd(); ++t) EXPECT_GE(low.Env().Jd[t], 0) << t;
+  EXPECT_GE(v.LI_dead, 0);
+  EXPECT_GE(v.LI_live[4], 0);
+  EXPECT_LE(v.LI_tot, OpenLight() * (1 + 1e-6));
+}
+
 // A crop paddock intercepts nothing before its crop has emerged (phases 0 and 1), and does once
 // the crop is in phases 2 to 6.
 TEST_F(KWPaddockLightTest, CropPaddockInterceptsOnlyInPhasesTwoToSix) {

@@ -142,7 +142,11 @@ TEST(KWPaddockTest, AnimalInputsAndGrazing) {
   graze[1].Intake_live_leaf[elC] = 0.1f * pdk.Plant(1).Vars().Wleaf_live[elC];
   pdk.Graze(graze);
   EXPECT_LT(pdk.Vars().Wlive[elC][1], live);
+  // The summaries after grazing keep the day's light interception for the soil water balance.
+  const Single LI = pdk.Vars().LI_tot_frac;
+  EXPECT_GT(LI, 0.1f);
   pdk.RunOneDay();
+  EXPECT_EQ(pdk.Water().PlantInfo().LI_tot_frac, LI);
   const TPaddockBalVars& b = pdk.BalVars();
   EXPECT_NEAR(b.Cnet, pdk.Vars().Pn_day[0] - pdk.Nutrient().Vars().Cresp_tot - b.Cresp_An_pdk_C, 1e-7);
 }
@@ -172,6 +176,80 @@ TEST(KWPaddockTest, AssignAndPartialCopies) {
   EXPECT_EQ(c.Params(), a.Params());
   EXPECT_EQ(c.GetImplement_ps(), a.GetImplement_ps());
   EXPECT_EQ(c.Plant(3).Params(), a.Plant(3).Params());
+}
+
+}  // namespace
+}  // namespace verda
+
+namespace verda {
+namespace {
+
+// The summaries agree with the plants: totals are sums, shares add to one, the root profile holds
+// the root mass, and the forage fractions of each part add to one with protein from its N.
+TEST(KWPaddockSummaryTest, TotalsSharesAndForageQualityAgreeWithThePlants) {
+  auto climate = test::SyntheticClimate(2001, 1);
+  TKWPaddock pdk;
+  pdk.SetImplement_ps(true, 2);
+  const TDateTime start = EncodeDate(2001, 9, 1);
+  InitPaddockAlone(pdk, *climate, PaddockAloneOptions(), start);
+  for (TDateTime d = start; d < start + 40; d += 1) RunPaddockAloneDay(pdk, *climate, d);
+  const TPaddockVars& v = pdk.Vars();
+  double share = 0, roots = 0, rootProfile = 0;
+  for (Integer ps : {1, 2}) {
+    const TPlantVars& pv = pdk.Plant(ps).Vars();
+    EXPECT_FLOAT_EQ(v.Wtot[elN][ps], pv.Wshoot[elN]);
+    share += v.fWtot[ps];
+    roots += pv.Wroot[elC];
+    EXPECT_GT(v.Dig_live[ps], v.Dig_dead[ps]);
+    EXPECT_GE(v.Dig_tot[ps], v.Dig_dead[ps]);
+    EXPECT_LE(v.Dig_tot[ps], v.Dig_live[ps]);
+    EXPECT_NEAR(v.fP_leaf_live[ps], pv.Wleaf_live[elN] * 6.25 / (pv.Wleaf_live[elC] * 2.2222222), 1e-5);
+    EXPECT_NEAR(v.fF_leaf_live[ps] + v.fP_leaf_live[ps] + v.fS_leaf_live[ps], 1, 1e-6);
+    EXPECT_NEAR(v.fF_sheath_dead[ps] + v.fP_sheath_dead[ps] + v.fS_sheath_dead[ps], 1, 1e-6);
+  }
+  for (Integer L = 1; L <= MaxSoilLayers; ++L) rootProfile += v.WrootL[0][L];
+  EXPECT_NEAR(share, 1, 1e-6);
+  EXPECT_NEAR(v.Wtot[elC][0], v.Wtot[elC][1] + v.Wtot[elC][2], 1e-7);
+  EXPECT_NEAR(v.fWlive[0] + v.fWdead[0], 1, 1e-6);
+  EXPECT_NEAR(rootProfile, roots, 1e-6);
+  EXPECT_GE(v.Dig_tot[0], v.Dig_dead[0]);
+  EXPECT_LE(v.Dig_tot[0], v.Dig_live[0]);
+  EXPECT_LE(v.GLF_water[0], 1);
+  EXPECT_LE(v.GLF_nu[elN][0], 1);
+  EXPECT_FLOAT_EQ(v.RootDepth, std::max(pdk.Plant(1).Vars().Wr_depth, pdk.Plant(2).Vars().Wr_depth));
+  EXPECT_GT(v.WaterRootZone, 0);
+  EXPECT_LT(v.WaterRootZone, v.WaterProfile);
+  EXPECT_FLOAT_EQ(v.WaterTopLayer, pdk.Water().Vars().th[1]);
+}
+
+}  // namespace
+}  // namespace verda
+
+namespace verda {
+namespace {
+
+// A harvest takes the current crop down to the residual; its yield lasts until the next day runs.
+TEST(KWPaddockHarvestTest, HarvestOfTheCurrentCrop) {
+  auto climate = test::SyntheticClimate(2001, 1);
+  TKWPaddock pdk;
+  pdk.SetCropPdk(true);
+  pdk.SetImplement_ps(true, 7);
+  const TDateTime start = EncodeDate(2001, 4, 1);
+  InitPaddockAlone(pdk, *climate, PaddockAloneOptions(), start);
+  pdk.Plant(7).DoSowing();
+  TDateTime d = start;
+  for (; d < start + 120; d += 1) RunPaddockAloneDay(pdk, *climate, d);
+  climate->SetToday(d);
+  pdk.SetToday(d);
+  ASSERT_EQ(pdk.CurrentCropPlantID(), 7);
+  const Single shoot = pdk.Vars().Wtot[elC][7];
+  ASSERT_GT(shoot, 0.02f);
+  pdk.Harvest(0.01f);
+  EXPECT_NEAR(pdk.CropYield().Wplant[elC] + pdk.CropYield().Wgrain[elC], shoot - 0.01f, 1e-6);
+  EXPECT_NEAR(pdk.Vars().Wtot[elC][0], 0.01f, 1e-6);
+  EXPECT_EQ(pdk.Plant(7).Phase(), 0);
+  pdk.RunOneDay();
+  EXPECT_EQ(pdk.CropYield().Wplant[elC], 0);
 }
 
 }  // namespace

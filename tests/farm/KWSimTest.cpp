@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SimFixture.h"
+#include "farm/KWSimChecks.h"
 
 namespace verda {
 namespace {
@@ -206,6 +207,35 @@ TEST(KWSimTest, FewestSoilLayersAmongTheImplementedPaddocks) {
   sim.SetManOption(moSP_Cut);
   sim.Init();
   EXPECT_EQ(sim.NoLayers(), 18);
+}
+
+}  // namespace
+}  // namespace verda
+
+namespace verda {
+namespace {
+
+// In a single-paddock option only the single paddock runs its day, but the schedules serve every
+// implemented paddock.
+TEST(KWSimTest, SchedulesServeEveryImplementedPaddock) {
+  auto sim = test::MakeSim(moSP_Cut, 2001, 1);
+  sim->SetImplementPaddock(2, true);
+  TFertParams f = sim->Fertilizer(1).Params();
+  f.Implement = true;
+  f.FertOption = foFixedDate;
+  f.App_dy = 10;
+  f.App_mn = 6;
+  sim->Fertilizer(1).SetParams(f);
+  sim->Init();
+  const Single before = sim->Paddock(2).Vars().Wtot[elC][0];
+  test::RunDays(*sim, EncodeDate(2001, 6, 1), EncodeDate(2001, 6, 10));
+  for (int p = 1; p <= 2; ++p) EXPECT_EQ(sim->DaysSinceApp_Fert(p), 0) << p;
+  EXPECT_GT(sim->Paddock(2).Nutrient().Vars().FertApp[elN], 0.0f);
+  EXPECT_EQ(sim->Paddock(2).Vars().Wtot[elC][0], before);
+  EXPECT_NE(sim->Paddock(1).Vars().Wtot[elC][0], before);
+  const TSimDayBalances b = DayBalances(*sim);
+  EXPECT_LT(b.SoilN, 1e-6);
+  EXPECT_LT(b.PlantC, 1e-6);
 }
 
 }  // namespace
