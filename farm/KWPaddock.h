@@ -37,6 +37,8 @@ class TKWPaddock : public TKWclass {
   // Management between SetToday and the end of the day.
   void Cut(Single residual);
   void Harvest(Single residual);
+  // Sows slot ps; what is left of the slot's previous plant goes to the soil.
+  void DoSowing(Integer ps);
   void Graze(const TPaddockGraze& PadGraze);
   void Burn(const TFireParams& FireParams);
   void SetAnimalInputs(const TNuAnimalInputs& NuAnimalInputs);

@@ -20,6 +20,36 @@ void TKWPaddock::Harvest(Single residual) {
   CalcPaddockVars();
 }
 
+// Sowing starts the slot's plant afresh. The stubble and roots of the previous crop leave the plant
+// as an output and reach the soil as litter and root death, so no carbon or nitrogen disappears.
+void TKWPaddock::DoSowing(Integer ps) {
+  TKWPlant& plant = *FPlant[ps];
+  const TPlantVars& pv = plant.Vars();
+  const Integer nL = FSoilParams.NoSoilLayers;
+  double fSum = 0;
+  for (Integer L = 1; L <= nL; ++L) fSum += pv.fWr_L[L];
+  TNuPlantInputs in{};
+  for (TElement el : {elC, elN}) {
+    if (!Simulated(el)) continue;
+    in.plWsh_in[el] = pv.Wshoot[el];
+    double placed = 0;
+    for (Integer L = 1; L <= nL; ++L) {
+      const double share = fSum > 0 ? pv.fWr_L[L] / fSum : (L == 1 ? 1.0 : 0.0);
+      in.plWr_in[el][L] = static_cast<Single>(pv.Wroot[el] * share);
+      placed += in.plWr_in[el][L];
+    }
+    in.plWr_in[el][1] = static_cast<Single>(in.plWr_in[el][1] + (pv.Wroot[el] - placed));
+    FBalVars.TotOutputs_plant[el] += pv.Wshoot[el] + pv.Wroot[el];
+  }
+  if (FVDOptions.IncludeNutrient) {
+    in.dig_Wsh_in = FVars.Dig_dead[0];
+    in.dig_Wr_in = FVars.Dig_dead[0];
+    FNutrient->SetPlantInputs(in);
+  }
+  plant.DoSowing();
+  CalcPaddockVars();
+}
+
 void TKWPaddock::Graze(const TPaddockGraze& PadGraze) {
   for (Integer ps = 1; ps <= MaxSpecies; ++ps)
     if (FImplement_ps[ps]) FPlant[ps]->Graze(PadGraze[ps]);

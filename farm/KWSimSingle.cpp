@@ -46,7 +46,7 @@ void TKWsim::RunSP_Cut() {
 void TKWsim::RunSP_Crop() {
   TKWPaddock& pdk = *FPaddocks[FSingle_pdk];
   TKWPlant& crop = pdk.Plant(SP_CropSlot);
-  if (IsDayAndMonth(FSP_CropParams.dy_sow, FSP_CropParams.mn_sow, FToday)) crop.DoSowing();
+  if (IsDayAndMonth(FSP_CropParams.dy_sow, FSP_CropParams.mn_sow, FToday)) pdk.DoSowing(SP_CropSlot);
   pdk.RunOneDay();
   const Integer mature = crop.CropKind() == ckCereal ? 7 : 4;
   if (crop.Phase() == mature) pdk.Harvest(FSP_CropParams.Residual);

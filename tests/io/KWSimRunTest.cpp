@@ -95,12 +95,8 @@ TEST(KWSimRunTest, TenYearsOfEachOptionKeepTheBalances) {
     EXPECT_LT(t.worst.Water, 1e-6);
     EXPECT_LT(t.worst.AnimalC, 1e-5);  // kg per head a day of a mob eating about 0.5 kg C
     EXPECT_LT(t.worst.AnimalN, 1e-6);
-    // Sowing clears the last crop's remaining roots from the plant without passing them to the
-    // soil, which the crop paddock's annual balance shows; the other options close it.
-    if (option != moSP_Crop) {
-      EXPECT_LT(t.worst.PaddockC, 1e-4);
-      EXPECT_LT(t.worst.PaddockN, 1e-5);
-    }
+    EXPECT_LT(t.worst.PaddockC, 1e-4);
+    EXPECT_LT(t.worst.PaddockN, 1e-5);
     EXPECT_LT(t.pastureMax, 1.0);  // below 22 t DM/ha
     if (option == moSP_Cut) {
       EXPECT_GT(t.cut, 0.01);

@@ -73,9 +73,6 @@ TEST(StorageExportTest, PaddockBalancesStayAtZeroInEveryOption) {
     };
     for (const Balance b : {Balance{"balance_c_kg_c_ha_d", 0.1}, Balance{"balance_n_kg_n_ha_d", 0.01},
                             Balance{"balance_water_mm_d", 0.01}}) {
-      // Sowing clears the last crop's remaining roots without passing them to the soil, which the
-      // crop paddock's annual C and N balances show.
-      if (option == moSP_Crop && b.column != std::string("balance_water_mm_d")) continue;
       const std::size_t col = t.Column(b.column);
       ASSERT_LT(col, t.header.size()) << b.column;
       double worst = 0;
