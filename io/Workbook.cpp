@@ -88,7 +88,7 @@ bool TWorkbook::Open(const std::filesystem::path& fileName, std::string& error) 
   }
   const std::string_view head(bytes);
   if (head.substr(0, 4) == ZipSignature) {
-    FSource = LooksLikeOds(head) ? OpenOdsSource(fileName, error) : OpenXlsxSource(std::move(bytes), error);
+    FSource = LooksLikeOds(head) ? OpenOdsSource(std::move(bytes), error) : OpenXlsxSource(std::move(bytes), error);
   } else if (head.substr(0, 8) == CompoundSignature) {
     FSource = OpenXlsSource(fileName, error);
   } else if (LowerExtension(fileName) == ".csv") {

@@ -1,11 +1,15 @@
 // Reads an OpenDocument spreadsheet (ods) through liborcus: its import interfaces collect every
 // worksheet's cells at once, with date cells as date serial numbers and formula cells as the
-// number results the file keeps.
+// number results the file keeps. The XML parts are checked first, since liborcus reads past the
+// end of a damaged part, and the formula results it passes over are taken from the content part.
 #include <orcus/orcus_ods.hpp>
 #include <orcus/spreadsheet/factory.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
 #include <orcus/spreadsheet/styles.hpp>
 #include <orcus/string_pool.hpp>
+#include <orcus/zip_archive.hpp>
+#include <orcus/zip_archive_stream.hpp>
+#include <pugixml.hpp>
 
 #include "io/WorkbookSources.h"
 #include "io/WorkbookValues.h"
@@ -165,6 +169,12 @@ class TOdsFactory final : public ss::iface::import_factory {
   std::vector<std::unique_ptr<TOdsSheet>> FSheets;
 };
 
+bool HasEntry(const orcus::zip_archive& archive, std::string_view name) {
+  for (std::size_t i = 0; i < archive.get_file_entry_count(); ++i)
+    if (archive.get_file_entry_name(i) == name) return true;
+  return false;
+}
+
 class TOdsSource final : public TWorkbookSource {
  public:
   explicit TOdsSource(std::vector<TWorksheet> sheets) : FSheets(std::move(sheets)) {
@@ -187,17 +197,31 @@ class TOdsSource final : public TWorkbookSource {
 
 }  // namespace
 
-std::unique_ptr<TWorkbookSource> OpenOdsSource(const std::filesystem::path& fileName, std::string& error) {
+std::unique_ptr<TWorkbookSource> OpenOdsSource(std::string bytes, std::string& error) {
+  error = "the file is damaged or is not a workbook";
+  pugi::xml_document content;
   TOdsFactory factory;
   try {
+    orcus::zip_archive_stream_blob stream(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    orcus::zip_archive archive(&stream);
+    archive.load();
+    std::vector<unsigned char> part;
+    if (!archive.read_file_entry("content.xml", part) || !content.load_buffer(part.data(), part.size()))
+      return nullptr;
+    part.clear();
+    pugi::xml_document styles;
+    if (HasEntry(archive, "styles.xml") &&
+        (!archive.read_file_entry("styles.xml", part) || !styles.load_buffer(part.data(), part.size())))
+      return nullptr;
     orcus::orcus_ods reader(&factory);
-    reader.read_file(fileName.string());
+    reader.read_stream(bytes);
   } catch (const std::exception&) {
-    error = "the file is damaged or is not a workbook";
     return nullptr;
   }
+  error.clear();
   std::vector<TWorksheet> sheets;
   for (auto& s : factory.Sheets()) sheets.push_back(std::move(s->Sheet()));
+  FillOdsFormulaResults(content, sheets);
   return std::make_unique<TOdsSource>(std::move(sheets));
 }
 

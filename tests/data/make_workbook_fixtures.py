@@ -84,13 +84,21 @@ def ods_float(v, formula=None):
     return '<table:table-cell%s office:value-type="float" office:value="%r"/>' % (f, v)
 
 
-def ods_table(name, rows):
+def ods_table(name, rows, date_formulas=False):
+    """Headings, two repeated empty rows, then the days from row 4. With date_formulas every date
+    after the first is the formula "the date above plus one", kept with its date result."""
     out = ['<table:table table:name="%s">' % name]
-    out.append("<table:table-row>" + "".join(ods_text(h) for h in HEAD) + "</table:table-row>")
+    heading = "".join(ods_text(h) for h in HEAD)
+    if date_formulas:
+        heading += ('<table:table-cell table:formula="of:=[.A1]&amp;&quot; days&quot;" office:value-type="string" '
+                    'office:string-value="Date days"><text:p>Date days</text:p></table:table-cell>')
+    out.append("<table:table-row>" + heading + "</table:table-row>")
     out.append('<table:table-row table:number-rows-repeated="2"><table:table-cell table:number-columns-repeated="9"/></table:table-row>')
     for n, r in enumerate(rows):
         date = r[0]
-        cells = ['<table:table-cell table:style-name="ce1" office:value-type="date" office:date-value="%s"/>' % date.isoformat()]
+        formula = ' table:formula="of:=[.A%d]+1"' % (n + 3) if date_formulas and n > 0 else ""
+        cells = ['<table:table-cell table:style-name="ce1"%s office:value-type="date" office:date-value="%s"/>'
+                 % (formula, date.isoformat())]
         values = r[1:]
         # Rain kept as a formula with its result, the rest as plain numbers.
         cells.append(ods_float(values[0], formula="%r*1" % values[0]))
@@ -101,13 +109,17 @@ def ods_table(name, rows):
 
 
 def write_ods():
-    content = ODS_HEAD + ods_table("Site", climate_rows()) + "\n</office:spreadsheet></office:body></office:document-content>"
+    content = (ODS_HEAD + ods_table("Site", climate_rows()) + "\n" + ods_table("Formulas", climate_rows(), True) +
+               "\n</office:spreadsheet></office:body></office:document-content>")
     manifest = ('<?xml version="1.0" encoding="UTF-8"?><manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0">'
                 '<manifest:file-entry manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.spreadsheet"/>'
                 '<manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/></manifest:manifest>')
+    styles = ('<?xml version="1.0" encoding="UTF-8"?><office:document-styles '
+              'xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" office:version="1.2"/>')
     with zipfile.ZipFile("climate_hand.ods", "w") as z:
         z.writestr(zipfile.ZipInfo("mimetype", date_time=(2024, 1, 1, 0, 0, 0)), "application/vnd.oasis.opendocument.spreadsheet")
         z.writestr(zipfile.ZipInfo("content.xml", date_time=(2024, 1, 1, 0, 0, 0)), content, compress_type=zipfile.ZIP_DEFLATED)
+        z.writestr(zipfile.ZipInfo("styles.xml", date_time=(2024, 1, 1, 0, 0, 0)), styles, compress_type=zipfile.ZIP_DEFLATED)
         z.writestr(zipfile.ZipInfo("META-INF/manifest.xml", date_time=(2024, 1, 1, 0, 0, 0)), manifest, compress_type=zipfile.ZIP_DEFLATED)
 
 

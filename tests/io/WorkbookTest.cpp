@@ -92,7 +92,7 @@ TEST_F(WorkbookTest, HandWrittenOdsReadsDateCellsFormulaResultsAndRepeatedRows) 
   TWorkbook book;
   std::string error;
   ASSERT_TRUE(book.Open(test::FixtureDir() / "climate_hand.ods", error)) << error;
-  EXPECT_EQ(book.SheetNames(), std::vector<std::string>{"Site"});
+  EXPECT_EQ(book.SheetNames(), (std::vector<std::string>{"Site", "Formulas"}));
   const TWorksheet sheet = Sheet(test::FixtureDir() / "climate_hand.ods", "Site");
   EXPECT_EQ(sheet.Cell(1, 9).Text, "FAO56");
   EXPECT_EQ(sheet.Cell(3, 1).Kind, TCellKind::Empty);
@@ -101,6 +101,14 @@ TEST_F(WorkbookTest, HandWrittenOdsReadsDateCellsFormulaResultsAndRepeatedRows) 
   EXPECT_EQ(sheet.Cell(5, 2).Kind, TCellKind::Number);  // a formula's kept result
   EXPECT_DOUBLE_EQ(sheet.Cell(5, 2).Number, 1.5);
   EXPECT_EQ(sheet.LastRow(), 43);
+
+  // Formulas keep their date and text results too.
+  const TWorksheet formulas = Sheet(test::FixtureDir() / "climate_hand.ods", "Formulas");
+  ASSERT_EQ(formulas.Cell(43, 1).Kind, TCellKind::Date);
+  EXPECT_EQ(formulas.Cell(43, 1).Number, EncodeDate(2001, 2, 9));
+  EXPECT_EQ(formulas.Cell(1, 10).Kind, TCellKind::Text);
+  EXPECT_EQ(formulas.Cell(1, 10).Text, "Date days");
+  EXPECT_DOUBLE_EQ(formulas.Cell(6, 2).Number, 3.0);
 }
 
 TEST_F(WorkbookTest, CsvIsOneWorksheetNamedAfterTheFile) {
