@@ -29,7 +29,7 @@ class TXlsSource final : public TWorkbookSource {
 
 bool TXlsSource::Load(std::string& error) {
   unsigned int info = 0;
-  if (freexl_get_info(FHandle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info != 0) {
+  if (freexl_get_info(FHandle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
     error = "the workbook is protected by a password";
     return false;
   }

@@ -121,6 +121,7 @@ TEST_F(ExcelClimateTest, EveryKindOfWorkbookAndDateCellReadsTheSameClimate) {
       {fixtures / "climate_hand.ods", "Site", false},
       {fixtures / "climate_hand.ods", "Formulas", false},
       {fixtures / "Site.csv", "Site", false},
+      {fixtures / "climate_biff8.xls", "Site", false},
   };
   for (const Case& c : cases) {
     climate_ = std::make_unique<TClimate>();

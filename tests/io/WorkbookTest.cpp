@@ -111,6 +111,27 @@ TEST_F(WorkbookTest, HandWrittenOdsReadsDateCellsFormulaResultsAndRepeatedRows) 
   EXPECT_DOUBLE_EQ(formulas.Cell(6, 2).Number, 3.0);
 }
 
+TEST_F(WorkbookTest, LegacyXlsReadsDateCellsAndNumbers) {
+  TWorkbook book;
+  std::string error;
+  ASSERT_TRUE(book.Open(test::FixtureDir() / "climate_biff8.xls", error)) << error;
+  EXPECT_EQ(book.SheetNames(), std::vector<std::string>{"Site"});
+  const TWorksheet sheet = Sheet(test::FixtureDir() / "climate_biff8.xls", "Site");
+  EXPECT_EQ(sheet.Cell(1, 9).Text, "FAO56");
+  EXPECT_EQ(sheet.Cell(2, 1).Kind, TCellKind::Empty);
+  ASSERT_EQ(sheet.Cell(3, 1).Kind, TCellKind::Date);
+  EXPECT_EQ(sheet.Cell(3, 1).Number, EncodeDate(2001, 1, 1));
+  EXPECT_DOUBLE_EQ(sheet.Cell(4, 2).Number, 1.5);
+  EXPECT_EQ(sheet.LastRow(), 42);
+}
+
+TEST_F(WorkbookTest, PasswordProtectedPackageIsRefusedWithItsReason) {
+  TWorkbook book;
+  std::string error;
+  EXPECT_FALSE(book.Open(test::FixtureDir() / "protected.xlsx", error));
+  EXPECT_EQ(error, "the workbook is protected by a password or is not a workbook");
+}
+
 TEST_F(WorkbookTest, CsvIsOneWorksheetNamedAfterTheFile) {
   TWorkbook book;
   std::string error;
