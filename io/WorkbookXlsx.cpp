@@ -152,8 +152,8 @@ class TXlsxSource final : public TWorkbookSource {
   bool ReadSheet(std::size_t index, TWorksheet& sheet, std::string& error) const override;
 
  private:
-  bool ReadPart(const std::string& name, std::string& text) const;
-  bool LoadXml(const std::string& name, pugi::xml_document& doc) const;
+  // Parses the part in place: the buffer holds the document's text as long as the document lives.
+  bool LoadXml(const std::string& name, std::vector<unsigned char>& buffer, pugi::xml_document& doc) const;
   // Relationship id to (type, resolved target) of a part.
   std::map<std::string, std::pair<std::string, std::string>> Relationships(const std::string& part) const;
   void LoadStyles(const std::string& part);
@@ -170,27 +170,20 @@ class TXlsxSource final : public TWorkbookSource {
   bool FDate1904 = false;
 };
 
-bool TXlsxSource::ReadPart(const std::string& name, std::string& text) const {
-  std::vector<unsigned char> buf;
+bool TXlsxSource::LoadXml(const std::string& name, std::vector<unsigned char>& buffer, pugi::xml_document& doc) const {
   try {
-    if (!FArchive.read_file_entry(name, buf)) return false;
+    if (!FArchive.read_file_entry(name, buffer)) return false;
   } catch (const std::exception&) {
     return false;
   }
-  text.assign(buf.begin(), buf.end());
-  return true;
-}
-
-bool TXlsxSource::LoadXml(const std::string& name, pugi::xml_document& doc) const {
-  std::string text;
-  if (!ReadPart(name, text)) return false;
-  return static_cast<bool>(doc.load_buffer(text.data(), text.size()));
+  return static_cast<bool>(doc.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default | pugi::parse_embed_pcdata));
 }
 
 std::map<std::string, std::pair<std::string, std::string>> TXlsxSource::Relationships(const std::string& part) const {
   std::map<std::string, std::pair<std::string, std::string>> rels;
+  std::vector<unsigned char> buffer;
   pugi::xml_document doc;
-  if (!LoadXml(RelsOf(part), doc)) return rels;
+  if (!LoadXml(RelsOf(part), buffer, doc)) return rels;
   const std::string folder = FolderOf(part);
   ForEachChild(Child(doc, "Relationships"), "Relationship", [&](const pugi::xml_node& r) {
     if (std::string_view(r.attribute("TargetMode").value()) == "External") return;
@@ -211,8 +204,9 @@ bool TXlsxSource::Load(std::string& error) {
     if (EndsWith(rel.first, "/officeDocument")) workbookPart = rel.second;
   if (workbookPart.empty()) workbookPart = "xl/workbook.xml";
 
+  std::vector<unsigned char> buffer;
   pugi::xml_document doc;
-  if (!LoadXml(workbookPart, doc) || !Child(doc, "workbook")) {
+  if (!LoadXml(workbookPart, buffer, doc) || !Child(doc, "workbook")) {
     error = "the file is damaged or is not a workbook";
     return false;
   }
@@ -235,8 +229,9 @@ bool TXlsxSource::Load(std::string& error) {
 }
 
 void TXlsxSource::LoadStyles(const std::string& part) {
+  std::vector<unsigned char> buffer;
   pugi::xml_document doc;
-  if (!LoadXml(part, doc)) return;
+  if (!LoadXml(part, buffer, doc)) return;
   const pugi::xml_node styleSheet = Child(doc, "styleSheet");
   std::map<int, std::string> custom;
   ForEachChild(Child(styleSheet, "numFmts"), "numFmt", [&](const pugi::xml_node& f) {
@@ -258,8 +253,9 @@ void TXlsxSource::LoadStyles(const std::string& part) {
 }
 
 void TXlsxSource::LoadSharedStrings(const std::string& part) {
+  std::vector<unsigned char> buffer;
   pugi::xml_document doc;
-  if (!LoadXml(part, doc)) return;
+  if (!LoadXml(part, buffer, doc)) return;
   ForEachChild(Child(doc, "sst"), "si", [&](const pugi::xml_node& si) { FSharedStrings.push_back(ItemText(si)); });
 }
 
@@ -319,8 +315,9 @@ bool TXlsxSource::ReadCell(const pugi::xml_node& c, TCell& cell) const {
 }
 
 bool TXlsxSource::ReadSheet(std::size_t index, TWorksheet& sheet, std::string& error) const {
+  std::vector<unsigned char> buffer;
   pugi::xml_document doc;
-  if (index >= FSheetParts.size() || !LoadXml(FSheetParts[index], doc) || !Child(doc, "worksheet")) {
+  if (index >= FSheetParts.size() || !LoadXml(FSheetParts[index], buffer, doc) || !Child(doc, "worksheet")) {
     error = "the worksheet is damaged";
     return false;
   }
