@@ -128,7 +128,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
                   "worksheet (default: the built-in Dalby record)");
   sub->add_flag("--json", options->json, "Write the site, period and summary as one JSON object");
   sub->add_option("--daily", options->daily, "Write every day's inputs and derived drivers to this CSV file");
-  sub->add_option("--sheet", options->sheet, "Worksheet of the climate in a workbook (default: Site)");
+  sub->add_option("--sheet", options->sheet, "Worksheet of the climate in a workbook (default: Site; a csv file's one worksheet is named after the file)");
   sub->add_option("--columns", options->columns,
                   "Column letters of date,rain,solar,tmn,tmx,vp,ws,co2,fao56 in that order (default: "
                   "A,B,E,C,D,F,G,H,I; an empty item keeps its column), or name=letter items such as vp=K");
