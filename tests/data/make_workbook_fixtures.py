@@ -6,6 +6,7 @@ import datetime
 import zipfile
 
 import openpyxl
+import openpyxl.utils.datetime
 
 START = datetime.date(2001, 1, 1)
 DAYS = 40
@@ -59,6 +60,16 @@ def write_openpyxl():
     blank[12][1] = None
     add_sheet(wb, "Blank rain", blank)
     wb.save("climate_openpyxl.xlsx")
+
+    # Serial numbers counted from 1904, as older spreadsheet applications on the Mac wrote them.
+    wb = openpyxl.Workbook()
+    wb.epoch = openpyxl.utils.datetime.CALENDAR_MAC_1904
+    wb.active.title = "Site"
+    for row in [HEAD, UNITS] + climate_rows():
+        wb.active.append(row)
+        if isinstance(row[0], datetime.date):
+            wb.active.cell(row=wb.active.max_row, column=1).number_format = "d/mm/yyyy"
+    wb.save("climate_1904.xlsx")
 
 
 ODS_HEAD = """<?xml version="1.0" encoding="UTF-8"?>
