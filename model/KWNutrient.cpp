@@ -13,6 +13,7 @@ void TKWnutrient::Assign(const TKWclass* source) {
   const auto* src = dynamic_cast<const TKWnutrient*>(source);
   if (src == nullptr || src == this) return;
   FNutrientType = src->FNutrientType;
+  FUserSetName = src->FUserSetName;
   FParams = src->FParams;
   FEnv = src->FEnv;
   FVars = src->FVars;

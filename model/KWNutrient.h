@@ -2,6 +2,8 @@
 // per soil layer, and mineral nitrogen per layer inside and outside urine patches.
 #pragma once
 
+#include <string>
+
 #include "model/KWClass.h"
 #include "model/KWNutrientTypes.h"
 
@@ -22,6 +24,9 @@ class TKWnutrient : public TKWclass {
 
   Integer NutrientType() const { return FNutrientType; }
   void SetNutrientType(Integer value) { FNutrientType = value; }
+  // Name of the user-defined set (entry 0 of the name list).
+  const std::string& UserSetName() const { return FUserSetName; }
+  void SetUserSetName(const std::string& value) { FUserSetName = value; }
   const TNuParams& Params() const { return FParams; }
   void SetParams(const TNuParams& value);
   const TNuEnv& Env() const { return FEnv; }
@@ -86,6 +91,7 @@ class TKWnutrient : public TKWclass {
   Single SolutionAmount(Integer z, TChemSpecies cs, Integer L) const;
 
   Integer FNutrientType = 2;
+  std::string FUserSetName = "System";
   TNuParams FParams{};
   TNuEnv FEnv{};
   TNuVars FVars{};

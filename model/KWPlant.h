@@ -32,12 +32,17 @@ class TKWPlant : public TKWclass {
   // Identity.
   Integer PlantKind() const { return FPlantKind; }
   Integer PlantType() const { return FPlantType; }
+  void SetPlantType(Integer value) { FPlantType = value; }
   Integer CropKind() const { return FCropKind; }
+  void SetCropKind(Integer value) { FCropKind = value; }
   bool C3() const { return FC3; }
   void SetC3(bool value);
   bool Annual() const { return FAnnual; }
+  void SetAnnual(bool value) { FAnnual = value; }
   bool Legume() const { return FLegume; }
+  void SetLegume(bool value) { FLegume = value; }
   const std::vector<std::string>& Names() const { return FNames; }
+  void SetName(Integer index, const std::string& value);
   const std::vector<std::string>& FullNames() const { return FFullNames; }
   const std::string& Notes() const { return FNotes; }
   void SetNotes(const std::string& value) { FNotes = value; }
@@ -55,6 +60,7 @@ class TKWPlant : public TKWclass {
 
   const TPlantVars& Vars() const { return FVars; }
   const TPleaf& Leaf() const { return Pleaf; }
+  void SetLeafParams(const TPleaf_Params& value) { Pleaf.SetParams(value); }
   const TPlantPhenology& Phenology() const { return FPheno; }
   Integer Phase() const { return FPhase; }
   Single LeafStage() const { return FLeafStage; }

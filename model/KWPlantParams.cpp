@@ -74,6 +74,10 @@ void TKWPlant::SetPastureNames() {
   FC3 = !(t == 3 || t == 5 || t == 6 || t == 13 || t == 14);
 }
 
+void TKWPlant::SetName(Integer index, const std::string& value) {
+  if (index >= 0 && index < static_cast<Integer>(FNames.size())) FNames[static_cast<std::size_t>(index)] = value;
+}
+
 void TKWPlant::SetCropNames() {
   static const char* const names[] = {"*Winter wheat", "*Spring wheat", "*Barley", "*Maize",
                                       "*Turnip",       "*Kale",         "*Rape"};

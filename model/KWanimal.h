@@ -79,6 +79,7 @@ class TKWanimal : public TKWclass {
   const TFeedMan_an& FeedMan_an() const { return FFeedMan_an; }
 
   Integer AnimalType() const { return FAnimalType; }
+  void SetAnimalType(Integer value) { FAnimalType = value; }
   Integer CoreAnimalType() const { return FCoreAnimalType; }
   void SetCoreAnimalType(Integer value) { FCoreAnimalType = value; }
   const std::vector<std::string>& Names() const { return FNames; }

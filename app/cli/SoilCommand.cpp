@@ -1,12 +1,10 @@
-// The "soil" command of verda-cli: the shared parent of the soil components' own subcommands.
-#include <CLI/CLI.hpp>
+#include "app/cli/SoilCommand.h"
 
 namespace verda::cli {
 
-// The existing "soil" subcommand, or a new one.
 CLI::App& SoilCommand(CLI::App& app) {
-  const auto found = app.get_subcommands([](CLI::App* sub) { return sub->get_name() == "soil"; });
-  if (!found.empty()) return *found.front();
+  for (CLI::App* sub : app.get_subcommands({}))
+    if (sub->get_name() == "soil") return *sub;
   CLI::App* soil = app.add_subcommand("soil", "Run a soil component on its own");
   soil->require_subcommand(1);
   return *soil;

@@ -7,12 +7,11 @@
 #include <fmt/format.h>
 
 #include "app/cli/Commands.h"
+#include "app/cli/SoilCommand.h"
 #include "io/AtomicFile.h"
 #include "model/KWNutrientIllustration.h"
 
 namespace verda::cli {
-
-CLI::App& SoilCommand(CLI::App& app);
 
 namespace {
 

@@ -1,0 +1,101 @@
+// Water balance of one paddock's soil profile with the water held on the canopy, in the litter and
+// on the surface: sub-stepped infiltration, drainage, evaporation, transpiration, runoff and the
+// movement of dissolved nitrate and ammonium.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/KWClass.h"
+#include "model/KWwaterTypes.h"
+
+namespace verda {
+
+class TKWwater : public TKWclass {
+ public:
+  // Index is the built-in soil type: 0 System, 1 Light, 2 Medium, 3 Heavy, 4 Duplex, 5 and 6
+  // unnamed.
+  explicit TKWwater(Integer Index = 0);
+
+  static constexpr Integer WaterTypeCount = 7;
+  static std::string_view WaterTypeName(Integer Index);
+
+  void Assign(const TKWclass* source) override;
+  void SetDefs() override;
+  void SetVDOptions(const TVDOptions& value) override;
+  void Init() override;
+  void SetToday(TDateTime value) override;
+  void SetSoilParams(const TSoilParams& value) override;
+
+  Integer WaterType() const { return FWaterType; }
+  void SetWaterType(Integer value) { FWaterType = value; }
+  // Name of the user-defined set (entry 0 of the name list).
+  const std::string& UserSetName() const { return FUserSetName; }
+  void SetUserSetName(const std::string& value) { FUserSetName = value; }
+  std::string_view Name() const { return WaterTypeName(FWaterType); }
+  bool UsePMeqn() const { return FUsePMeqn; }
+  void SetUsePMeqn(bool value) { FUsePMeqn = value; }
+
+  const TWaterParams& Params() const { return FParams; }
+  void SetParams(const TWaterParams& value);
+  const TWaterVars& Vars() const { return FVars; }
+  void SetVars(const TWaterVars& value) { FVars = value; }
+  const TWaterPlantInfo& PlantInfo() const { return FPlantInfo; }
+  void SetPlantInfo(const TWaterPlantInfo& value) { FPlantInfo = value; }
+  const TWater_Env& Env() const { return FEnv; }
+  void SetEnv(const TWater_Env& value);
+  TWaterNuVars NuVars() const;
+  void SetNuVars(const TWaterNuVars& value);
+
+  void ApplyIrrig(Single Amount, Integer hour_start, Integer hour_end);
+  void RunOneDay();
+  void InitSWC();
+  void CalcTotalWater();
+
+  Single fnWater2Depth(Single z) const;
+  static Single fn_q_th(Single th, Single Ksat, Single thSat, Single sigma);
+  Single fn_EvapDepth(Single z) const;
+  Single fn_LitterEvap(Single Wlitter) const;
+  Single fnRunoffSpeed(Single Cover, Single m_surface) const;
+
+  // Element of the 1-based hourly arrays that feeds sub-step i of N.
+  static Integer SubStepHour(Integer i, Integer N) { return ((i - 1) * 24) / N + 1; }
+
+  Integer dt_steps_wetday() const { return Fdt_steps_wetday; }
+  Integer dt_steps() const { return Fdt_steps; }
+  Integer Lmx_Wr() const { return FLmx_Wr; }
+  Integer p_mx() const { return Fp_mx; }
+  const TSubDayArrayS& IrrigSubDay() const { return FIrrigSubDay; }
+
+ private:
+  void SetSoilType();
+  Integer StepsFor(double m) const;
+  Integer ChooseSteps() const;
+  void RunStep(Integer i, Integer N);
+  void MoveSolutes(const TLayerArrayS& f);
+  void Evaporate();
+
+  Integer FWaterType = 0;
+  std::string FUserSetName = "System";
+  bool FUsePMeqn = true;
+  bool LocalDefsSet = false;
+  TWaterParams FParams{};
+  TWaterVars FVars{};
+  TWaterPlantInfo FPlantInfo{};
+  TWater_Env FEnv{};
+  TWaterNuVars FNuVars{};
+  TCSPatchLayerArrayS Nu_W_Soln_free{};
+  TCSPatchLayerArrayS Nu_W_Soln_inert{};
+  TCSPatchLayerArrayS Nu_W_adsorbed{};
+  TSubDayArrayS FIrrigSubDay{};
+  TLayerArrayS sigma{};
+  TLayerArrayS EvapDepthW{};  // today's fn_EvapDepth at each layer's mid-depth
+  Integer FLmx_Wr = 1;
+  Integer Fp_mx = 1;
+  Integer Fdt_steps_wetday = 24;
+  Integer Fdt_steps = 24;
+  Single PotEvap_dt = 0;
+  Single inc_coeff = 0;
+};
+
+}  // namespace verda
