@@ -1,6 +1,6 @@
-// Reads an Office Open XML workbook package (xlsx, xlsm) directly: the zip container, the
-// workbook's list of worksheets, the shared strings, the number formats of the cell styles and the
-// cells of a worksheet part.
+// Reads an Office Open XML workbook package (xlsx, xlsm) directly with liborcus's zip reader and
+// pugixml: the workbook's list of worksheets, the shared strings, the number formats of the cell
+// styles and the cells of a worksheet part.
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
 #include <pugixml.hpp>
@@ -8,7 +8,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <map>
 
 #include "io/WorkbookSources.h"

@@ -134,6 +134,41 @@ def write_ods():
         z.writestr(zipfile.ZipInfo("META-INF/manifest.xml", date_time=(2024, 1, 1, 0, 0, 0)), manifest, compress_type=zipfile.ZIP_DEFLATED)
 
 
+def write_hand_xlsx():
+    """An xlsx package as other writers make them: prefixed element names, cells without
+    references, inline and rich shared strings, ISO date cells, a custom date format, formula
+    cells with their results and an absolute relationship target."""
+    ns = 'xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main"'
+    rns = 'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"'
+    rows = ['<x:row r="1">' + '<x:c t="inlineStr"><x:is><x:t>Date</x:t></x:is></x:c><x:c t="s"><x:v>0</x:v></x:c>' + "</x:row>"]
+    for i, r in enumerate(climate_rows()):
+        if i % 2 == 0:
+            date = '<x:c t="d"><x:v>%sT00:00:00</x:v></x:c>' % r[0].isoformat()
+        else:
+            date = '<x:c s="1"><x:f>A%d+1</x:f><x:v>%d</x:v></x:c>' % (i + 2, (r[0] - datetime.date(1899, 12, 30)).days)
+        values = "".join("<x:c><x:v>%r</x:v></x:c>" % v for v in r[1:])
+        rows.append('<x:row r="%d">%s%s</x:row>' % (i + 3, date, values))
+    sheet = '<?xml version="1.0"?><x:worksheet %s><x:sheetData>%s</x:sheetData></x:worksheet>' % (ns, "".join(rows))
+    workbook = ('<?xml version="1.0"?><x:workbook %s %s><x:sheets><x:sheet name="Site" sheetId="1" r:id="rId1"/>'
+                '</x:sheets></x:workbook>' % (ns, rns))
+    styles = ('<?xml version="1.0"?><x:styleSheet %s><x:numFmts count="1"><x:numFmt numFmtId="164" formatCode="dd/mm/yyyy"/>'
+              '</x:numFmts><x:cellXfs count="2"><x:xf numFmtId="0"/><x:xf numFmtId="164"/></x:cellXfs></x:styleSheet>' % ns)
+    strings = ('<?xml version="1.0"?><x:sst %s count="1" uniqueCount="1"><x:si><x:r><x:t>Ra</x:t></x:r><x:r><x:t>in</x:t></x:r>'
+               '<x:rPh><x:t>ignored</x:t></x:rPh></x:si></x:sst>' % ns)
+    rel = '<Relationship Id="%s" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/%s" Target="%s"/>'
+    rels_head = '<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+    root_rels = rels_head + rel % ("rId1", "officeDocument", "xl/workbook.xml") + "</Relationships>"
+    workbook_rels = (rels_head + rel % ("rId1", "worksheet", "/xl/worksheets/sheet1.xml") + rel % ("rId2", "styles", "styles.xml")
+                     + rel % ("rId3", "sharedStrings", "sharedStrings.xml") + "</Relationships>")
+    types = ('<?xml version="1.0"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+             '<Default Extension="xml" ContentType="application/xml"/></Types>')
+    with zipfile.ZipFile("climate_hand.xlsx", "w") as z:
+        for name, text in [("[Content_Types].xml", types), ("_rels/.rels", root_rels), ("xl/workbook.xml", workbook),
+                           ("xl/_rels/workbook.xml.rels", workbook_rels), ("xl/styles.xml", styles),
+                           ("xl/sharedStrings.xml", strings), ("xl/worksheets/sheet1.xml", sheet)]:
+            z.writestr(zipfile.ZipInfo(name, date_time=(2024, 1, 1, 0, 0, 0)), text, compress_type=zipfile.ZIP_DEFLATED)
+
+
 def write_csv():
     # Rows 1 and 2 are headings; dates are day-first texts as a regional spreadsheet writes them.
     with open("Site.csv", "w", newline="") as f:
@@ -146,4 +181,5 @@ def write_csv():
 if __name__ == "__main__":
     write_openpyxl()
     write_ods()
+    write_hand_xlsx()
     write_csv()

@@ -119,6 +119,7 @@ TEST_F(ExcelClimateTest, EveryKindOfWorkbookAndDateCellReadsTheSameClimate) {
       {fixtures / "climate_openpyxl.xlsx", "custom DATE", false},
       {fixtures / "climate_openpyxl.xlsx", "Text dates kPa", true},
       {fixtures / "climate_1904.xlsx", "Site", false},
+      {fixtures / "climate_hand.xlsx", "Site", false},
       {fixtures / "climate_hand.ods", "Site", false},
       {fixtures / "climate_hand.ods", "Formulas", false},
       {fixtures / "Site.csv", "Site", false},

@@ -88,6 +88,19 @@ TEST_F(WorkbookTest, LibxlsxwriterWorkbookReadsDateCellsTextsAndNumbers) {
   EXPECT_EQ(d, EncodeDate(2001, 1, 2));
 }
 
+TEST_F(WorkbookTest, HandWrittenXlsxWithPrefixesAndWithoutCellReferencesReads) {
+  const TWorksheet sheet = Sheet(test::FixtureDir() / "climate_hand.xlsx", "Site");
+  EXPECT_EQ(sheet.Cell(1, 1).Text, "Date");  // an inline string
+  EXPECT_EQ(sheet.Cell(1, 2).Text, "Rain");  // a shared string of two runs and a phonetic run
+  ASSERT_EQ(sheet.Cell(3, 1).Kind, TCellKind::Date);  // an ISO date cell
+  EXPECT_EQ(sheet.Cell(3, 1).Number, EncodeDate(2001, 1, 1));
+  ASSERT_EQ(sheet.Cell(4, 1).Kind, TCellKind::Date);  // a formula's result in a custom date format
+  EXPECT_EQ(sheet.Cell(4, 1).Format, "dd/mm/yyyy");
+  EXPECT_EQ(sheet.Cell(4, 1).Number, EncodeDate(2001, 1, 2));
+  EXPECT_DOUBLE_EQ(sheet.Cell(4, 2).Number, 1.5);
+  EXPECT_DOUBLE_EQ(sheet.Cell(42, 9).Number, 4.0);
+}
+
 TEST_F(WorkbookTest, HandWrittenOdsReadsDateCellsFormulaResultsAndRepeatedRows) {
   TWorkbook book;
   std::string error;
