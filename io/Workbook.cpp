@@ -1,0 +1,120 @@
+// The workbook and worksheet containers and the choice of a reader from the file's content.
+#include "io/Workbook.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "io/WorkbookSources.h"
+
+namespace verda {
+
+namespace {
+
+const TCell EmptyCell{};
+const std::vector<std::string> NoSheets;
+
+bool SameNameNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string LowerExtension(const std::filesystem::path& fileName) {
+  std::string ext = fileName.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext;
+}
+
+constexpr std::string_view ZipSignature("PK\x03\x04", 4);
+constexpr std::string_view CompoundSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+
+// An OpenDocument package names its kind in a first, stored entry "mimetype".
+bool LooksLikeOds(std::string_view bytes) {
+  return bytes.substr(30, 8) == "mimetype" &&
+         bytes.substr(38, 46).find("opendocument.spreadsheet") != std::string_view::npos;
+}
+
+}  // namespace
+
+const TCell& TWorksheet::Cell(int32_t row, int32_t column) const {
+  if (row < 1 || column < 1 || row > LastRow()) return EmptyCell;
+  const std::vector<TCell>& cells = FRows[static_cast<std::size_t>(row - 1)];
+  if (static_cast<std::size_t>(column) > cells.size()) return EmptyCell;
+  return cells[static_cast<std::size_t>(column - 1)];
+}
+
+void TWorksheet::SetCell(int32_t row, int32_t column, TCell cell) {
+  if (row < 1 || row > MaxSheetRows || column < 1 || column > MaxSheetColumns) return;
+  if (cell.Kind == TCellKind::Empty) return;
+  if (static_cast<std::size_t>(row) > FRows.size()) FRows.resize(static_cast<std::size_t>(row));
+  std::vector<TCell>& cells = FRows[static_cast<std::size_t>(row - 1)];
+  if (static_cast<std::size_t>(column) > cells.size()) cells.resize(static_cast<std::size_t>(column));
+  cells[static_cast<std::size_t>(column - 1)] = std::move(cell);
+  FLastColumn = std::max(FLastColumn, column);
+}
+
+bool ReadFileBytes(const std::filesystem::path& fileName, std::string& bytes) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) return false;
+  bytes = std::move(buffer).str();
+  return true;
+}
+
+TWorkbook::TWorkbook() = default;
+TWorkbook::TWorkbook(TWorkbook&&) noexcept = default;
+TWorkbook& TWorkbook::operator=(TWorkbook&&) noexcept = default;
+TWorkbook::~TWorkbook() = default;
+
+bool TWorkbook::Open(const std::filesystem::path& fileName, std::string& error) {
+  FSource.reset();
+  FFileName = fileName;
+  error.clear();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fileName, ec)) {
+    error = "the file does not exist";
+    return false;
+  }
+  std::string bytes;
+  if (!ReadFileBytes(fileName, bytes)) {
+    error = "the file cannot be read";
+    return false;
+  }
+  const std::string_view head(bytes);
+  if (head.substr(0, 4) == ZipSignature) {
+    FSource = LooksLikeOds(head) ? OpenOdsSource(std::move(bytes), error) : OpenXlsxSource(std::move(bytes), error);
+  } else if (head.substr(0, 8) == CompoundSignature) {
+    FSource = OpenXlsSource(fileName, error);
+  } else if (LowerExtension(fileName) == ".csv") {
+    FSource = OpenCsvSource(fileName, std::move(bytes), error);
+  } else {
+    error = "the file is not a workbook";
+  }
+  return FSource != nullptr;
+}
+
+const std::vector<std::string>& TWorkbook::SheetNames() const {
+  return FSource ? FSource->SheetNames() : NoSheets;
+}
+
+int32_t TWorkbook::FindSheet(std::string_view name) const {
+  const std::vector<std::string>& names = SheetNames();
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (SameNameNoCase(names[i], name)) return static_cast<int32_t>(i);
+  return -1;
+}
+
+bool TWorkbook::ReadSheet(std::string_view name, TWorksheet& sheet, std::string& error) const {
+  error.clear();
+  const int32_t index = FindSheet(name);
+  if (index < 0) return false;
+  return FSource->ReadSheet(static_cast<std::size_t>(index), sheet, error);
+}
+
+}  // namespace verda
