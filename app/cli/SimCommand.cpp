@@ -55,6 +55,7 @@ struct SimOptions {
   int stock = -1;  // the category's default
   int category = 1;
   int paddocks = 4;
+  int head = 0;  // the variant's defaults
   std::string from, to;
   std::string csv;
 };
@@ -91,7 +92,7 @@ StockDay Stock(const TKWsim& sim) {
 }
 
 // The systems a stock option uses; the dairy category has head only for its first herd by default.
-void SetUpStock(TKWsim& sim, int cat, int stock) {
+void SetUpStock(TKWsim& sim, int cat, int stock, int head) {
   for (int n = 1; n <= MaxAnimalSystems; ++n) sim.SetImplementAnimalSysNo(cat, n, false);
   int first = 1, last = 1;
   if (stock == 1) first = 2, last = 4;
@@ -99,7 +100,11 @@ void SetUpStock(TKWsim& sim, int cat, int stock) {
   if (stock == 4) first = ReplacementDams, last = MaxAnimalSystems;
   for (int n = first; n <= last; ++n) {
     sim.SetImplementAnimalSysNo(cat, n, true);
-    if (sim.NoAnimals_init(cat, n) == 0) sim.SetNoAnimals_init(cat, n, sim.NoAnimals_init(cat, 1));
+    if (head > 0) {
+      sim.SetNoAnimals_init(cat, n, head);
+    } else if (sim.NoAnimals_init(cat, n) == 0) {
+      sim.SetNoAnimals_init(cat, n, sim.NoAnimals_init(cat, 1));
+    }
   }
   if (stock == 4) {
     TDamReplacementParams r = sim.AnimalSystems().DamReplacementParams[cat][ReplacementDams];
@@ -218,7 +223,7 @@ int RunSim(const SimOptions& o) {
   }
   const Integer cat = sim->AnimalCat();
   if (o.stock >= 0) sim->SetManOption_stock(cat, o.stock);
-  SetUpStock(*sim, cat, sim->ManOption_stock(cat));
+  SetUpStock(*sim, cat, sim->ManOption_stock(cat), o.head);
   sim->Init();
 
   const Integer p = sim->Single_pdk();
@@ -292,6 +297,9 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
       ->check(CLI::Range(0, 4));
   sub->add_option("--category", options->category, "Animal category: 1 sheep, 2 beef cattle, 3 dairy")
       ->check(CLI::IsMember({1, 2, 3}));
+  sub->add_option("--head", options->head, "Head of each animal system used at the start (default: 100 sheep, "
+                                           "20 cattle, 30 dairy cows)")
+      ->check(CLI::Range(1, 100000));
   sub->add_option("--paddocks", options->paddocks, "Paddocks 1..N in the rotation (option 2; default 4)")
       ->check(CLI::Range(2, 30));
   sub->add_option("--from", options->from, "First day, yyyy or yyyy-mm-dd (default: the climate's first day)");
