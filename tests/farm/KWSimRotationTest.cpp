@@ -233,5 +233,59 @@ TEST(KWSimRotationTest, ForageCropGrazedCompletedAndFollowed) {
   EXPECT_FALSE(sim->Paddock(2).Implement_ps(8));
 }
 
+// A wheat crop grazed before stem elongation is completed and harvested on the day its grazing
+// ends, and the stock move on that day; one not grazed and harvested at maturity shows its yield
+// on the crop paddock on that day only.
+TEST(KWSimRotationTest, CerealCompletedByGrazingOrAtMaturity) {
+  for (const bool grazed : {true, false}) {
+    SCOPED_TRACE(grazed);
+    auto sim = RotationFarm(3, 2);
+    SetRule(*sim, 3, 0.01f, 0.005f, 0.0f, false);
+    TCropGrazeParams c1 = sim->CropGrazeParams(1);
+    c1.ImplementGrazeCrop = true;
+    c1.Include_graze = grazed;
+    c1.Wcrop_graze = 0.01f;
+    c1.Wcrop_res = 0.005f;
+    c1.Harvest_option = grazed ? 0 : 3;
+    sim->SetCropGrazeParams(1, c1);
+    sim->Init();
+    TDateTime ended = 0;
+    std::vector<TDateTime> yields;
+    bool wasGrazing = false;
+    Integer phase = 0;
+    RunDays(*sim, Day1, EncodeDate(2005, 3, 1), [&](TDateTime day) {
+      if (ended > 0) return;
+      const bool grazing = sim->CropGrazing(2, 1);
+      EXPECT_TRUE(grazed || !grazing);
+      if (grazing) {
+        EXPECT_EQ(sim->MP_CurrentGrazePdk(), 2);
+      }
+      if (sim->Paddock(2).CropYield().Wgrain[elC] > 0) yields.push_back(day);
+      if (day > EncodeDate(2004, 3, 15) && !sim->CropGrowing(2, 1)) {
+        ended = day;
+        EXPECT_FALSE(sim->Paddock(2).Implement_ps(7));
+        EXPECT_FALSE(sim->Paddock(2).CropPdk());
+        if (grazed) {
+          EXPECT_TRUE(wasGrazing);
+          EXPECT_NE(sim->MP_CurrentGrazePdk(), 2);
+          if (phase < 3) {
+            EXPECT_EQ(sim->Paddock(2).Plant(7).Phase(), 0);
+          }
+        } else {
+          EXPECT_GE(phase, 6);  // mature by the start of the day, harvested the same day
+          EXPECT_EQ(yields, std::vector<TDateTime>{day});
+        }
+      }
+      wasGrazing = grazing;
+      phase = sim->Paddock(2).Plant(7).Phase();
+    });
+    EXPECT_GT(ended, 0);
+    if (!grazed) {
+      RunDays(*sim, ended + 1, ended + 1);
+      EXPECT_FLOAT_EQ(sim->Paddock(2).CropYield().Wgrain[elC], 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace verda
