@@ -68,6 +68,7 @@ class TKWPaddock : public TKWclass {
   const TPaddockBalVars& BalVars() const { return FBalVars; }
   Single CutYield() const { return FCutYield; }
   const TPlantCropYieldVars& CropYield() const { return FCropYield; }
+  void SetCropYield(const TPlantCropYieldVars& value) { FCropYield = value; }
 
   // Components (owned) and the farm's climate (not owned).
   TKWPlant& Plant(Integer ps) { return *FPlant[ps]; }

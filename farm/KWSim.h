@@ -137,8 +137,17 @@ class TKWsim : public TKWclass {
   void SetMP_CutParams(const TMP_CutParams& value) { FMP_CutParams = value; }
   Integer MP_HoldingPdk() const { return FMP_HoldingPdk; }
   void SetMP_HoldingPdk(Integer value) { FMP_HoldingPdk = value; }
+  void SetMP_GrazeParams(const TMP_GrazeParams& value) { FMP_GrazeParams = value; }
   Integer MP_CurrentGrazePdk() const { return FMP_CurrentGrazePdk; }
+  void SetMP_CurrentGrazePdk(Integer value) { FMP_CurrentGrazePdk = value; }
   Integer MP_DaysOnPdk() const { return FMP_DaysOnPdk; }
+  void SetMP_DaysOnPdk(Integer value) { FMP_DaysOnPdk = value; }
+  // Rotation state: paddocks in grazing order (1..NoPaddocks), a move requested, crop c (1, 2)
+  // growing or being grazed on paddock p.
+  Integer PdkOrder(Integer i) const { return pdk_order[i]; }
+  bool ResetMPgraze() const { return reset_MPgraze; }
+  bool CropGrowing(Integer p, Integer c) const { return crop_growing[p][c]; }
+  bool CropGrazing(Integer p, Integer c) const { return crop_grazing[p][c]; }
   const TCropGrazeParams& CropGrazeParams(Integer i) const { return FCropGrazeParams[i]; }
   void SetCropGrazeParams(Integer i, const TCropGrazeParams& v) { FCropGrazeParams[i] = v; }
   Integer CropGrazePdk() const { return FCropGrazePdk; }
@@ -165,11 +174,32 @@ class TKWsim : public TKWclass {
   void ApplyIrrigation(Integer p);
   void ApplyInhibitor(Integer p);
   void UpdateAnimalSystems();
+  void UpdateWeaners(Integer cat, Integer n);
+  void UpdateDairyHerd(Integer cat, Integer n);
+  void UpdateDamsWithYoung(Integer cat, Integer n);
+  void UpdateReplacementHerd(Integer cat);
+  void GiveBirth(Integer dam, Integer young);
+  void HandFeedingRules(Integer cat, Integer n, Integer month);
+  void MilkToYoung(Integer cat, Integer n);
+  void MilkFromYoung(Integer cat, Integer n);
   void RunSP_Cut();
   void RunSP_Crop();
   void RunSP_Graze();
   void StockSinglePaddock(Integer cat);
   void RunMP_Graze();
+  void OrderPaddocks();
+  void RotateFixedTime();
+  void RotateByWeight();
+  void RotateByLeafStage();
+  void MoveByMass(Single Wpas_graze, Single Wpas_moveon, Single Wpas_crit, bool ChaseFeed,
+                  Single LeafStage, bool byLeafStage);
+  bool GrazeRotation();
+  void CutForConservation(bool mobsTookPart);
+  void InitForageCrops();
+  void ManageForageCrops();
+  void SowForageCrop(Integer c);
+  void PlaceStockOnCrop();
+  bool CropOnPaddock(Integer p) const;
   void Fire();
   bool TakesPart(Integer cat, Integer n) const;
   void OfferPasture(TKWanimal& mob, const TKWPaddock& paddock);
@@ -213,6 +243,7 @@ class TKWsim : public TKWclass {
   TBoundArray<Integer, 1, 2> crop_days_since_sowing{};
   TBoundArray<TCropGrazeParams, 1, 2> FCropGrazeParams{};
   Integer FCropGrazePdk = 2;
+  TPlantCropYieldVars FCropYieldDay{};  // a forage crop's harvest at maturity today
   TFireParams FFireParams{};
   Integer FSP_RG_DaysOnPdk = 0;
   Single FNuRemoved = 0;

@@ -7,6 +7,9 @@
 
 namespace verda {
 
+// The breeding dams of the self-replacing herd; their young aged 0-1 to 3-4 years follow.
+constexpr Integer ReplacementDams = 13;
+
 struct TDamParams {
   Integer Birth_dy = 0, Birth_mn = 0;
   Integer LactDays = 0;

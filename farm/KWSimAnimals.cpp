@@ -3,9 +3,9 @@
 
 namespace verda {
 
-// The day of the animal systems before the management of the day: head counts, the mobs' day and
-// the month's feeding rules. The calendars of weaners, dams with young, dairy herds and the
-// replacement herd (stock options 1 to 4) have no events here: their mobs keep their head counts.
+// The day of the animal systems before the management of the day: the calendar of each
+// implemented system by the category's stock option, the head of the farm, the mobs' day and the
+// month's feeding rules.
 void TKWsim::UpdateAnimalSystems() {
   const Integer cat = AnimalCat();
   Fan_no_tot = 0;
@@ -23,27 +23,30 @@ void TKWsim::UpdateAnimalSystems() {
     return;
   }
   const Integer month = DecodeDate(FToday).Month;
-  const TAnimalSystemRecords& r = FAnimalSystems;
+  const Integer stock = FManOption_stock[cat];
   for (int n = 1; n <= MaxAnimalSystems; ++n) {
     if (!FImplementAnimalSysNo[cat][n]) continue;
-    TKWanimal& mob = *FAnimals[n];
+    switch (stock) {
+      case 1:
+        UpdateWeaners(cat, n);
+        break;
+      case 2:
+        if (n % 2 == 1 && n < MaxAnimalSystems) UpdateDamsWithYoung(cat, n);
+        break;
+      case 3:
+        UpdateDairyHerd(cat, n);
+        break;
+      case 4:
+        if (n == ReplacementDams) UpdateReplacementHerd(cat);
+        break;
+      default:
+        break;
+    }
     Fan_no_tot += FNoAnimals[cat][n];
-    mob.SetToday(FToday);
-    mob.SetFeedMan_Lact(r.FeedMan_Lact[cat][month]);
-    mob.SetFeedMan_Preg(r.FeedMan_Preg[cat][month]);
-    mob.SetFeedMan_Growing(r.FeedMan_Growing[cat][month]);
-    mob.SetFeedMan_Mature(r.FeedMan_Mature[cat][month]);
-    mob.SetFeedMan_wt(r.FeedMan_Wt[cat][month]);
+    FAnimals[n]->SetToday(FToday);
+    HandFeedingRules(cat, n, month);
   }
   reset_MPgraze = Fan_no_tot == 0;
-}
-
-// The multi-paddock rotation's day. The rotation rules, crop grazing and cutting are not part of
-// this step yet: the implemented paddocks run their day ungrazed.
-void TKWsim::RunMP_Graze() {
-  change_MP_phase = false;
-  for (int p = 1; p <= MaxPaddocks; ++p)
-    if (FImplementPaddock[p]) FPaddocks[p]->RunOneDay();
 }
 
 }  // namespace verda

@@ -97,6 +97,7 @@ void TKWsim::Init() {
     FPaddocks[p]->Init();
     FNoLayers = std::min(FNoLayers, FPaddocks[p]->SoilParams().NoSoilLayers);
   }
+  InitForageCrops();
   // Single-paddock grazing starts with the stock on the paddock.
   if (FManOption == moSP_Graze) FAnimalsOnPdk[FSingle_pdk] = true;
 

@@ -72,7 +72,9 @@ void TKWsim::RunSP_Graze() {
     mob.SetSD_tot(mob.SD());
     mob.SetOnPdk(mob.SD() > 0);
     mob.InitDay();
+    MilkToYoung(cat, n);
     mob.RunOneDay();
+    MilkFromYoung(cat, n);
     if (mob.SD() <= 0) continue;
     const Single share = static_cast<Single>(double(FNoAnimals[cat][n]) / Fan_no_tot);
     GrazePaddock(pdk, mob, share);

@@ -159,6 +159,9 @@ struct TGHGfactors {
   friend bool operator==(const TGHGfactors&, const TGHGfactors&) = default;
 };
 
+// A paddock number within 1..MaxPaddocks.
+inline bool ValidPaddock(Integer p) { return p >= 1 && p <= MaxPaddocks; }
+
 // Management options of the farm.
 enum TManOption : Integer { moSP_Cut = 0, moSP_Graze = 1, moMP_Graze = 2, moSP_Crop = 3 };
 

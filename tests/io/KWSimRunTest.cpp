@@ -136,5 +136,36 @@ TEST(KWSimRunTest, AFarmDayAllocatesNothing) {
   EXPECT_EQ(gAllocations - before, 0);
 }
 
+// Days of the animal calendars allocate nothing either: births, weaning and the ageing of the
+// replacement flock's young under set stocking, and a rotation with dams and lambs and cutting.
+TEST(KWSimRunTest, AnimalCalendarAndRotationDaysAllocateNothing) {
+  if (test::SharedDataDir().empty()) GTEST_SKIP() << "no shared climate data";
+  const TDateTime start = EncodeDate(1911, 7, 1), end = EncodeDate(1912, 7, 31);
+  for (const Integer option : {moSP_Graze, moMP_Graze}) {
+    SCOPED_TRACE(option);
+    auto sim = DalbyFarm(option, start, end);
+    ASSERT_TRUE(sim);
+    const Integer stock = option == moSP_Graze ? 4 : 2;
+    sim->SetManOption_stock(1, stock);
+    for (int n = 1; n <= MaxAnimalSystems; ++n)
+      sim->SetImplementAnimalSysNo(1, n, stock == 4 ? n >= ReplacementDams : n >= 5 && n <= 8);
+    if (option == moMP_Graze)
+      for (int p = 1; p <= 4; ++p) sim->SetImplementPaddock(p, true);
+    TDamReplacementParams r = sim->AnimalSystems().DamReplacementParams[1][ReplacementDams];
+    r.NoMother = 100;
+    sim->SetDamReplacementParams(1, ReplacementDams, r);
+    sim->Init();
+    sim->SetToday(start);
+    sim->RunOneDay();
+    const long before = gAllocations;
+    for (TDateTime d = start + 1; d <= end; d += 1) {
+      sim->SetToday(d);
+      sim->RunOneDay();
+    }
+    EXPECT_EQ(gAllocations - before, 0);
+    EXPECT_GT(sim->NoAnimals(1, stock == 4 ? 15 : 6), 0);
+  }
+}
+
 }  // namespace
 }  // namespace verda
