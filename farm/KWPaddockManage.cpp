@@ -20,10 +20,17 @@ void TKWPaddock::Harvest(Single residual) {
   CalcPaddockVars();
 }
 
-// Sowing starts the slot's plant afresh. The stubble and roots of the previous crop leave the plant
-// as an output and reach the soil as litter and root death, so no carbon or nitrogen disappears.
+// Sowing starts the slot's plant afresh. The stubble and roots of the previous crop in a slot in use
+// leave the plant as an output and reach the soil as litter and root death, so no carbon or
+// nitrogen disappears.
 void TKWPaddock::DoSowing(Integer ps) {
   TKWPlant& plant = *FPlant[ps];
+  if (!ActivePlant(ps)) {
+    // A slot that is not in use holds nothing the paddock counts.
+    plant.DoSowing();
+    CalcPaddockVars();
+    return;
+  }
   const TPlantVars& pv = plant.Vars();
   const Integer nL = FSoilParams.NoSoilLayers;
   double fSum = 0;

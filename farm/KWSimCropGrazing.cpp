@@ -45,7 +45,7 @@ void TKWsim::InitForageCrops() {
 
 void TKWsim::SowForageCrop(Integer c) {
   TKWPaddock& pdk = *FPaddocks[FCropGrazePdk];
-  pdk.Plant(CropSlot(c)).DoSowing();
+  pdk.DoSowing(CropSlot(c));
   crop_growing[FCropGrazePdk][c] = true;
   crop_days_since_sowing[c] = 0;
   FAllocateToCut[FCropGrazePdk] = false;

@@ -11,7 +11,9 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
   std::error_code ec;
   const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   std::filesystem::create_directories(folder, ec);
-  std::string tmpl = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string name = ".";
+  name.append(file.filename().string()).append(".XXXXXX");
+  std::string tmpl = (folder / name).string();
   const int fd = mkstemp(tmpl.data());
   if (fd < 0) return false;
   const char* p = contents.data();
