@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QImage>
+#include <QPen>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -21,6 +22,11 @@ void PaintCells(QPainter& painter, const std::vector<TGrDrawing>& cells, int col
     painter.setClipRect(0, 0, w, h);
     painter.fillRect(0, 0, w, h, QColor(RedOf(cells[i].BackColor), GreenOf(cells[i].BackColor), BlueOf(cells[i].BackColor)));
     graph::PaintDrawing(painter, cells[i]);
+    // A light line between the cells, as the grid of the window separates its graphs.
+    painter.setClipping(false);
+    painter.setPen(QPen(QColor(200, 200, 200), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, w - 1, h - 1);
     painter.restore();
   }
 }
