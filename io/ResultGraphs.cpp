@@ -8,6 +8,13 @@ bool NeedsFullYears(const TGrData& d) { return d.GrKind == gkMonthStats || d.GrK
 
 bool HasStatistics(const TStorage& st) { return st.Dates().NoYrs_full >= StMinStatYears; }
 
+std::string UnavailableNote(const TGrData& d, const TStorage& st) {
+  if (NeedsFullYears(d) && !HasStatistics(st)) return "Statistics need ten complete years of results";
+  if (d.GrDepth && (d.GrID == 281 || d.GrID == 282) && !st.IncludePatches()) return "Needs a run with urine patches";
+  if (d.GrDepth && d.GrID == 222 && st.IncludePatches()) return "For runs without urine patches: see graphs 281 and 282";
+  return {};
+}
+
 std::string DisplayProblem(const TStorage& st, const TGraphDisplay& display) {
   const TStorage_dates& dt = st.Dates();
   if (display.Year < dt.yr_start || display.Year > dt.yr_end)

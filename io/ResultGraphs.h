@@ -13,6 +13,11 @@ namespace verda {
 bool NeedsFullYears(const TGrData& d);
 bool HasStatistics(const TStorage& st);
 
+// Why the graph holds nothing to show for this run: statistics of fewer than ten complete years,
+// the urine-patch profiles of a run without patches, or the bulk-soil profile of a run with them.
+// Empty when it can be shown.
+std::string UnavailableNote(const TGrData& d, const TStorage& st);
+
 // Why the display cannot be shown from this run (a year outside it, a paddock or animal group not
 // stored, a day that is not a day of the year); empty when it can.
 std::string DisplayProblem(const TStorage& st, const TGraphDisplay& display);

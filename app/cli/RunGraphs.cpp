@@ -17,7 +17,6 @@ namespace verda::cli {
 namespace {
 
 constexpr int GridSize = 3;
-constexpr const char* StatisticsNote = "Statistics need ten complete years of results";
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -72,14 +71,15 @@ class TGraphWriter {
     FGraph->SetDefaults();
     FGraph->SetWidth(FO.Width);
     FGraph->SetHeight(FO.Height);
-    if (layoutCell && id == 0) return EmptyFrame("");
+    if (layoutCell && id == 0) return EmptyFrame("", "");
     TGrData& d = FGr.GrData[static_cast<std::size_t>(FGr.fn_gr_index(id))];
     if (FO.AllCurves)
       for (Integer k = 1; k <= d.NoCrvs; ++k) d.ImplementCurve[k] = true;
     BuildResultGraph(d, FStorage, FDisplay, *FOptions, GrDeviceCopy, FO.Width, FO.Height, *FGraph);
-    if (NeedsFullYears(d) && !HasStatistics(FStorage)) {
-      std::cerr << "Graph " << d.GrID << " (" << FGraph->Title() << "): " << StatisticsNote << ".\n";
-      return EmptyFrame(FGraph->Title());
+    const std::string note = UnavailableNote(d, FStorage);
+    if (!note.empty()) {
+      std::cerr << "Graph " << d.GrID << " (" << FGraph->Title() << "): " << note << ".\n";
+      return EmptyFrame(FGraph->Title(), note);
     }
     TGrDrawing drawing = FGraph->DrawGraph(FMeasure);
     for (const auto& m : drawing.Messages) std::cerr << "Graph " << d.GrID << ": " << m << '\n';
@@ -110,14 +110,14 @@ class TGraphWriter {
 
  private:
   // A frame of the graph's size with its title and the note why it holds no curves.
-  TGrDrawing EmptyFrame(const std::string& title) {
+  TGrDrawing EmptyFrame(const std::string& title, const std::string& note) {
     ApplyGraphOptions(*FOptions, GrDeviceCopy, *FGraph);
     FGraph->Clear();
     TGrDrawing drawing = FGraph->Drawing();
     if (!title.empty()) {
       drawing.AddText(drawing.Width / 2, FGraph->Margin(), title, FGraph->TitleFont(), clBlack, TGrHAlign::Center,
                       TGrVAlign::Top);
-      drawing.AddText(drawing.Width / 2, drawing.Height / 2, StatisticsNote, FGraph->KeyFont(), FGraph->PenColor(),
+      drawing.AddText(drawing.Width / 2, drawing.Height / 2, note, FGraph->KeyFont(), FGraph->PenColor(),
                       TGrHAlign::Center, TGrVAlign::Center);
     }
     return drawing;

@@ -165,6 +165,20 @@ TEST_F(ResultGraphsTest, SpeciesGraphDrawsTotalAndSpecies) {
   EXPECT_EQ(g->GetLineColor(2), options.GetLC(2));
 }
 
+TEST_F(ResultGraphsTest, GraphsWithoutResultsForThisRun) {
+  EXPECT_EQ(UnavailableNote(Def(704), *storage), "");
+  EXPECT_EQ(UnavailableNote(Def(118), *storage), "");
+  ASSERT_TRUE(storage->IncludePatches());
+  EXPECT_EQ(UnavailableNote(Def(281), *storage), "");
+  EXPECT_NE(UnavailableNote(Def(222), *storage), "");
+  TStorage nine;
+  nine.InitFor(EncodeDate(1901, 1, 1), EncodeDate(1909, 12, 31), true, false);
+  EXPECT_NE(UnavailableNote(Def(704), nine), "");
+  EXPECT_NE(UnavailableNote(Def(282), nine), "");
+  EXPECT_EQ(UnavailableNote(Def(222), nine), "");
+  EXPECT_EQ(UnavailableNote(Def(100), nine), "");
+}
+
 // A year outside the run, a paddock or animal group that was not stored, or a day beyond the
 // year are reported before anything is drawn.
 TEST_F(ResultGraphsTest, DisplayOutsideTheRun) {
