@@ -151,9 +151,12 @@ TEST_F(ResultGraphsTest, SoilProfileOfTheChosenDay) {
   }
   EXPECT_GT(g->x[1][0], 1.0f);
   EXPECT_EQ(g->Title(), "Soil water content: 10/04/1903");
-  // Drawn with its x axis on top.
-  g->DrawGraph(TFixedTextMeasure());
+  // Drawn with its x axis on top and depths below the surface numbered without a sign.
+  const auto texts = g->DrawGraph(TFixedTextMeasure()).Texts();
   EXPECT_EQ(g->XAxisPosn, TxAxisPosn::XAxisTop);
+  EXPECT_LT(g->yMn, -1.0f);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "1.0"), texts.end());
+  for (const auto& t : texts) EXPECT_NE(t.front(), '-') << t;
 }
 
 // Species graphs draw the total and the paddock's one default species.
