@@ -1,8 +1,12 @@
 // verda-cli graph: runs a simulation as "run" does and draws the chosen graphs of the catalogue
 // into picture files, with the user's graph settings and no display needed.
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/cli/Commands.h"
 #include "app/cli/RunGraphs.h"

@@ -1,6 +1,7 @@
 #include "app/cli/RunGraphs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -45,7 +46,8 @@ class TGraphWriter {
 
   // Reads the settings, builds the catalogue and settles the display; a message when it cannot.
   std::string Prepare(const TRunController& run) {
-    if (!graph::FormatOfPath("." + FO.Format, FFormat)) return "The picture format must be png, svg or pdf.";
+    FExt = Lower(FO.Format);
+    if (!graph::FormatOfPath("." + FExt, FFormat)) return "The picture format must be png, svg or pdf.";
     std::error_code ec;
     std::filesystem::create_directories(FO.Dir, ec);
     if (!std::filesystem::is_directory(FO.Dir, ec)) return "Cannot create the folder " + FO.Dir + ".";
@@ -87,14 +89,14 @@ class TGraphWriter {
   }
 
   std::string Save(const TGrDrawing& drawing, const std::string& name) {
-    const std::string path = (std::filesystem::path(FO.Dir) / (name + "." + FO.Format)).string();
+    const std::string path = (std::filesystem::path(FO.Dir) / (name + "." + FExt)).string();
     const std::string error = graph::SaveDrawing(drawing, path, FFormat);
     if (error.empty()) FWritten.push_back(path);
     return error;
   }
 
   std::string SaveGrid(const std::vector<TGrDrawing>& cells, const std::string& name) {
-    const std::string path = (std::filesystem::path(FO.Dir) / (name + "." + FO.Format)).string();
+    const std::string path = (std::filesystem::path(FO.Dir) / (name + "." + FExt)).string();
     const std::string error = SaveDrawingGrid(cells, GridSize, path, FFormat);
     if (error.empty()) FWritten.push_back(path);
     return error;
@@ -129,6 +131,7 @@ class TGraphWriter {
   TGrStuff FGr;
   TGraphDisplay FDisplay;
   graph::TGraphFileFormat FFormat = graph::TGraphFileFormat::Png;
+  std::string FExt;
   std::unique_ptr<TKWGraph2> FGraph = std::make_unique<TKWGraph2>();
   graph::TQtTextMeasure FMeasure;
   std::vector<std::string> FWritten;
