@@ -3,13 +3,9 @@
 #pragma once
 
 #include "model/KWStuff.h"
+#include "results/GraphTypes.h"
 
 namespace verda {
-
-// A colour with red in the low byte, green in the middle byte and blue in the high byte.
-using TColor = Integer;
-
-constexpr TColor RGBColor(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
 class TVDGraphOptions {
  public:

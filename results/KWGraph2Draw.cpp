@@ -94,7 +94,12 @@ void TKWGraph2::DrawBars() {
   for (int k = 1; k <= NoCurves(); ++k) {
     for (int j = 0; j <= NoPts(); ++j) {
       const int left = static_cast<int>(std::lround(Col(x[k][j]) - group / 2 + (k - 1) * each));
-      const int width = std::max(1, static_cast<int>(std::lround(each)));
+      int width = std::max(1, static_cast<int>(std::lround(each)));
+      // Dense date bars with no room for a gap fill their step, so a steady series shows no stripes.
+      if (DateGraph() && j < NoPts()) {
+        const int pitch = Col(x[k][j + 1]) - Col(x[k][j]);
+        if (pitch > 0 && pitch <= width * curves + GapTh) width = std::max(width, pitch / curves);
+      }
       const int r = Row(y[k][j]);
       if (r == base) continue;
       FDrawing.AddRect({left, std::min(r, base), left + width - 1, std::max(r, base)}, GetLineColor(k), 0, true,

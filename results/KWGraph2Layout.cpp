@@ -186,7 +186,8 @@ void TKWGraph2::Layout(const TTextMeasure& m) {
   if (GraphRect.Right <= GraphRect.Left) GraphRect.Right = GraphRect.Left + 1;
   FDrawing.ClipRect = {AxisLeft() - 1, top - LineWidth(), AxisRight() + 1, bottom + LineWidth()};
 
-  ThinLabels(FXTicks, ShowAllNumbers_x, xLabelWidth + 2 * gap, false);
+  // Neighbouring x numbers keep at least the width of an "M" apart, so that dates stay readable.
+  ThinLabels(FXTicks, ShowAllNumbers_x, xLabelWidth + 2 * gap + m.TextWidth("M", NumberFont()), false);
   ThinLabels(FYTicks, ShowAllNumbers_y, FNumberHeight + 1, true);
 }
 

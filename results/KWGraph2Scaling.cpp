@@ -121,13 +121,14 @@ void TKWGraph2::PlaceAxes() {
 }
 
 void TKWGraph2::MakeTicks() {
-  auto numeric = [](const TAxisScale& s, std::vector<TTick>& ticks) {
+  // sign -1 prints depths, held as negative values, as distances below the surface.
+  auto numeric = [](const TAxisScale& s, std::vector<TTick>& ticks, double sign) {
     ticks.clear();
     if (!(s.Incr > 0)) return;
     const double n = std::floor((s.Mx - s.Mn) / s.Incr + Near);
     for (int i = 0; i <= n && i < MaxTicks; ++i) {
       const double v = s.Mn + i * s.Incr;
-      ticks.push_back({v, FormatAxisNumber(v, s.Prec), s.ShowAll || i % 2 == 0});
+      ticks.push_back({v, FormatAxisNumber(sign * v, s.Prec), s.ShowAll || i % 2 == 0});
     }
   };
   if (DateGraph()) {
@@ -138,9 +139,9 @@ void TKWGraph2::MakeTicks() {
                          FXS.ShowAll || i % 2 == 0});
     }
   } else {
-    numeric(FXS, FXTicks);
+    numeric(FXS, FXTicks, 1);
   }
-  numeric(FYS, FYTicks);
+  numeric(FYS, FYTicks, DepthGraph() ? -1 : 1);
 }
 
 int TKWGraph2::Col(double v) const {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/cli/Commands.h"
+#include "app/cli/RunGraphs.h"
 #include "io/SILOReader.h"
 #include "io/StorageExport.h"
 #include "model/KWUtils.h"
@@ -48,6 +49,7 @@ struct RunOptions {
   std::string csv;
   bool quiet = false;
   bool json = false;
+  TGraphFilesOptions graphs;
 };
 
 TRunController* RunningController = nullptr;
@@ -108,7 +110,7 @@ int RunRun(const RunOptions& o) {
   }
   std::string failed;
   if (!o.csv.empty() && !WriteStorageCsv(*storage, *sim, o.csv, failed)) return Fail("Unable to write the file: " + failed);
-  return 0;
+  return WriteRunGraphs(o.graphs, *sim, *storage, run);
 }
 
 const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
@@ -122,6 +124,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   sub->add_option("--csv", o->csv, "Write every stored day as CSV files into this folder");
   sub->add_flag("--quiet", o->quiet, "No progress bar");
   sub->add_flag("--json", o->json, "Print the annual totals of every paddock and animal item as JSON");
+  AddRunGraphsOptions(sub, o->graphs);
   return [o] { return RunRun(*o); };
 });
 

@@ -1,0 +1,116 @@
+// verda-cli graph: runs a simulation as "run" does and draws the chosen graphs of the catalogue
+// into picture files, with the user's graph settings and no display needed.
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/cli/Commands.h"
+#include "app/cli/RunGraphs.h"
+#include "io/SILOReader.h"
+#include "model/KWUtils.h"
+#include "results/VDGrStuff.h"
+
+namespace verda::cli {
+
+namespace {
+
+struct GraphOptions {
+  std::vector<std::string> Args;  // [SIM] ID...
+  std::string Climate, Start, End;
+  int Loops = 0;
+  bool Quiet = false;
+  TGraphFilesOptions Files;
+};
+
+TRunController* RunningController = nullptr;
+
+extern "C" void StopGraphRun(int) {
+  if (RunningController != nullptr) RunningController->Stop();
+}
+
+bool IsNumber(const std::string& s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos && s.size() < 9;
+}
+
+bool ParseDay(const std::string& text, TDateTime& date) {
+  int y = 0, m = 0, d = 0;
+  char a = 0, b = 0;
+  return text.size() == 10 && std::sscanf(text.c_str(), "%4d%c%2d%c%2d", &y, &a, &m, &b, &d) == 5 && a == '-' &&
+         b == '-' && TryEncodeDate(y, m, d, date);
+}
+
+int RunGraph(const GraphOptions& o) {
+  std::vector<std::string> args = o.Args;
+  std::string simFile;
+  if (!args.empty() && !IsNumber(args.front())) {
+    simFile = args.front();
+    args.erase(args.begin());
+  }
+  if (args.empty()) return Fail("Name at least one graph by its number.");
+  TGrStuff catalogue;
+  catalogue.Init();
+  std::vector<int> ids;
+  for (const auto& a : args) {
+    const int id = IsNumber(a) ? std::stoi(a) : -1;
+    if (id < 0 || id >= catalogue.GrStuffNo() || !catalogue.GrData[static_cast<std::size_t>(id)].Defined())
+      return Fail("There is no graph " + a + " in the catalogue.");
+    ids.push_back(id);
+  }
+  if (!simFile.empty()) return Fail("Unable to read the simulation file: " + simFile);
+
+  auto sim = std::make_unique<TKWsim>(1);
+  auto storage = std::make_unique<TStorage>();
+  const std::filesystem::path file = o.Climate.empty()
+                                         ? std::filesystem::path(VERDA_EXAMPLES_DIR) / "AU_Dalby_fao56.txt"
+                                         : std::filesystem::path(o.Climate);
+  const TSILOLoadResult loaded = LoadSILOClimate(sim->Climate(), file, "examples");
+  if (!loaded.Loaded) return Fail(loaded.Message);
+  const TClimateDates& c = sim->Climate().Dates();
+  TSimDates dates{EncodeDate(c.yr_start, 1, 1), EncodeDate(c.yr_end, 12, 31)};
+  if (!o.Start.empty() && !ParseDay(o.Start, dates.dt_start)) return Fail("Invalid start date: " + o.Start);
+  if (!o.End.empty() && !ParseDay(o.End, dates.dt_end)) return Fail("Invalid end date: " + o.End);
+  if (o.Loops > 0) {
+    TVDOptions v = sim->VDOptions();
+    v.SimLoops = o.Loops;
+    sim->SetVDOptions(v);
+  }
+  TRunController run(*sim, *storage);
+  const std::filesystem::path climateFile = loaded.FileName;
+  run.SetSILOClimate([climateFile](TClimate& climate) { return ReadSILOFile(climate, climateFile); });
+  run.SetRunDates(dates);
+  if (!o.Quiet) run.Hooks.Year = [](Integer year) { std::cerr << "\r" << year << std::flush; };
+  RunningController = &run;
+  const auto previous = std::signal(SIGINT, StopGraphRun);
+  const TRunResult result = run.RunSimulation();
+  std::signal(SIGINT, previous);
+  RunningController = nullptr;
+  if (!o.Quiet) std::cerr << "\r";
+  if (!result.Completed) return Fail(result.Message);
+  return WriteCatalogueGraphs(o.Files, ids, *sim, *storage, run);
+}
+
+const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
+  auto o = std::make_shared<GraphOptions>();
+  CLI::App* sub = app.add_subcommand("graph", "Run a simulation and draw graphs of the catalogue into picture files");
+  sub->add_option("SIM_AND_IDS", o->Args,
+                  "Simulation file (optional; default: the default simulation over the built-in climate), then the "
+                  "numbers of the graphs")
+      ->required();
+  sub->add_option("--out", o->Files.Dir, "Folder of the pictures (graph_<number>.<format>)")->required();
+  sub->add_option("--climate", o->Climate, "SILO climate file (default: the built-in Dalby record)");
+  sub->add_option("--start", o->Start, "First simulated day, yyyy-mm-dd (default: the climate's first year)");
+  sub->add_option("--end", o->End, "Last simulated day, yyyy-mm-dd (default: the climate's last year)");
+  sub->add_option("--loops", o->Loops, "Passes over the period; results are stored in the last")
+      ->check(CLI::PositiveNumber);
+  sub->add_flag("--quiet", o->Quiet, "No progress");
+  AddGraphDisplayOptions(sub, o->Files);
+  return [o] { return RunGraph(*o); };
+});
+
+}  // namespace
+
+}  // namespace verda::cli
