@@ -7,6 +7,7 @@
 #include <memory>
 #include <system_error>
 
+#include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
 #include "io/AtomicFile.h"
 #include "io/ClimateReport.h"
@@ -17,22 +18,6 @@ namespace verda::cli {
 
 namespace {
 
-constexpr const char* DefaultClimateFile = "AU_Dalby_fao56.txt";
-
-// The built-in climate: the project's examples folder, else ./examples.
-std::filesystem::path DefaultClimatePath() {
-  std::error_code ec;
-  const std::filesystem::path source = std::filesystem::path(VERDA_EXAMPLES_DIR) / DefaultClimateFile;
-  if (std::filesystem::exists(source, ec)) return source;
-  return std::filesystem::path("examples") / DefaultClimateFile;
-}
-
-// Message line breaks (line feed, carriage return) as plain line ends on a terminal.
-std::string PlainLines(std::string text) {
-  for (std::size_t at = text.find("\n\r"); at != std::string::npos; at = text.find("\n\r", at + 1))
-    text.erase(at + 1, 1);
-  return text;
-}
 
 struct ClimateOptions {
   std::string file;

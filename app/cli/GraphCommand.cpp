@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
 #include "app/cli/RunGraphs.h"
 #include "io/SILOReader.h"
@@ -34,13 +35,6 @@ extern "C" void StopGraphRun(int) {
 
 bool IsNumber(const std::string& s) {
   return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos && s.size() < 9;
-}
-
-bool ParseDay(const std::string& text, TDateTime& date) {
-  int y = 0, m = 0, d = 0;
-  char a = 0, b = 0;
-  return text.size() == 10 && std::sscanf(text.c_str(), "%4d%c%2d%c%2d", &y, &a, &m, &b, &d) == 5 && a == '-' &&
-         b == '-' && TryEncodeDate(y, m, d, date);
 }
 
 int RunGraph(const GraphOptions& o) {
@@ -71,8 +65,8 @@ int RunGraph(const GraphOptions& o) {
   if (!loaded.Loaded) return Fail(loaded.Message);
   const TClimateDates& c = sim->Climate().Dates();
   TSimDates dates{EncodeDate(c.yr_start, 1, 1), EncodeDate(c.yr_end, 12, 31)};
-  if (!o.Start.empty() && !ParseDay(o.Start, dates.dt_start)) return Fail("Invalid start date: " + o.Start);
-  if (!o.End.empty() && !ParseDay(o.End, dates.dt_end)) return Fail("Invalid end date: " + o.End);
+  if (!o.Start.empty() && !ParseIsoDate(o.Start, dates.dt_start)) return Fail("Invalid start date: " + o.Start);
+  if (!o.End.empty() && !ParseIsoDate(o.End, dates.dt_end)) return Fail("Invalid end date: " + o.End);
   if (o.Loops > 0) {
     TVDOptions v = sim->VDOptions();
     v.SimLoops = o.Loops;

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
 #include "farm/PaddockAlone.h"
 #include "io/AtomicFile.h"
@@ -17,7 +18,6 @@ namespace verda::cli {
 
 namespace {
 
-constexpr const char* DefaultClimateFile = "AU_Dalby_fao56.txt";
 constexpr double DMPerC = 1 / 0.45;
 
 struct PaddockArgs {
@@ -27,39 +27,6 @@ struct PaddockArgs {
   bool clover = false;
   std::string csv;
 };
-
-std::filesystem::path DefaultClimatePath() {
-  std::error_code ec;
-  const std::filesystem::path source = std::filesystem::path(VERDA_EXAMPLES_DIR) / DefaultClimateFile;
-  if (std::filesystem::exists(source, ec)) return source;
-  return std::filesystem::path("examples") / DefaultClimateFile;
-}
-
-// Message line breaks (line feed, carriage return) as plain line ends on a terminal.
-std::string PlainLines(std::string text) {
-  for (std::size_t at = text.find("\n\r"); at != std::string::npos; at = text.find("\n\r", at + 1))
-    text.erase(at + 1, 1);
-  return text;
-}
-
-// "yyyy-mm-dd"
-bool ParseDate(const std::string& text, TDateTime& date) {
-  int y = 0, m = 0, d = 0;
-  const char* b = text.data();
-  const char* e = b + text.size();
-  auto r = std::from_chars(b, e, y);
-  if (r.ec != std::errc() || r.ptr == e || *r.ptr != '-') return false;
-  r = std::from_chars(r.ptr + 1, e, m);
-  if (r.ec != std::errc() || r.ptr == e || *r.ptr != '-') return false;
-  r = std::from_chars(r.ptr + 1, e, d);
-  if (r.ec != std::errc() || r.ptr != e) return false;
-  return TryEncodeDate(y, m, d, date);
-}
-
-std::string IsoDate(TDateTime d) {
-  const TDateParts p = DecodeDate(d);
-  return fmt::format("{:04}-{:02}-{:02}", p.Year, p.Month, p.Day);
-}
 
 // Mineral N of the profile, kg N/ha.
 double MineralN(const TKWnutrient& nu) {
@@ -77,8 +44,8 @@ int RunPaddock(const PaddockArgs& a) {
   if (!r.Loaded) return Fail(PlainLines(r.Message));
   TDateTime first = climate->Dates().dt_start;
   TDateTime last = climate->Dates().dt_end;
-  if (!a.from.empty() && !ParseDate(a.from, first)) return Fail("Not a date (yyyy-mm-dd): " + a.from);
-  if (!a.to.empty() && !ParseDate(a.to, last)) return Fail("Not a date (yyyy-mm-dd): " + a.to);
+  if (!a.from.empty() && !ParseIsoDate(a.from, first)) return Fail("Not a date (yyyy-mm-dd): " + a.from);
+  if (!a.to.empty() && !ParseIsoDate(a.to, last)) return Fail("Not a date (yyyy-mm-dd): " + a.to);
   if (first < climate->Dates().dt_start || last > climate->Dates().dt_end || last < first)
     return Fail(fmt::format("The dates must lie within the climate record, {} to {}",
                             IsoDate(climate->Dates().dt_start), IsoDate(climate->Dates().dt_end)));

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
 #include "farm/KWSim.h"
 #include "farm/KWSimChecks.h"
@@ -21,16 +22,8 @@ namespace verda::cli {
 
 namespace {
 
-constexpr const char* DefaultClimateFile = "AU_Dalby_fao56.txt";
 constexpr double CtoDM_tha = 22.222221;    // kg C m-2 to t DM/ha
 constexpr double CtoDM_tha_ha = 0.0022222222;  // kg C/ha to t DM/ha
-
-std::filesystem::path DefaultClimatePath() {
-  std::error_code ec;
-  const std::filesystem::path source = std::filesystem::path(VERDA_EXAMPLES_DIR) / DefaultClimateFile;
-  if (std::filesystem::exists(source, ec)) return source;
-  return std::filesystem::path("examples") / DefaultClimateFile;
-}
 
 // "yyyy" (1 January, or 31 December for an end) or "yyyy-mm-dd".
 bool ParseDate(const std::string& text, bool end, TDateTime& date) {
