@@ -1,0 +1,130 @@
+// verda-cli run: runs a simulation exactly as the window's Run button does, with a progress bar
+// on standard error; Ctrl-C stops it the way Stop does. Prints an annual summary, or JSON, and can
+// write every stored day as CSV.
+#include <csignal>
+#include <iostream>
+#include <memory>
+
+#include "app/cli/Commands.h"
+#include "io/SILOReader.h"
+#include "io/StorageExport.h"
+#include "model/KWUtils.h"
+#include "results/RunController.h"
+
+namespace verda::cli {
+
+namespace {
+
+constexpr const char* DefaultClimateFile = "AU_Dalby_fao56.txt";
+
+// The built-in climate: the project's examples folder, else ./examples.
+std::filesystem::path DefaultClimatePath() {
+  std::error_code ec;
+  const std::filesystem::path source = std::filesystem::path(VERDA_EXAMPLES_DIR) / DefaultClimateFile;
+  if (std::filesystem::exists(source, ec)) return source;
+  return std::filesystem::path("examples") / DefaultClimateFile;
+}
+
+std::string PlainLines(std::string text) {
+  for (std::size_t at = text.find("\n\r"); at != std::string::npos; at = text.find("\n\r", at + 1))
+    text.erase(at + 1, 1);
+  return text;
+}
+
+bool ParseIsoDate(const std::string& text, TDateTime& date) {
+  int y = 0, m = 0, d = 0;
+  char a = 0, b = 0;
+  if (text.size() != 10 || std::sscanf(text.c_str(), "%4d%c%2d%c%2d", &y, &a, &m, &b, &d) != 5 || a != '-' ||
+      b != '-')
+    return false;
+  return TryEncodeDate(y, m, d, date);
+}
+
+struct RunOptions {
+  std::string sim;
+  std::string climate;
+  std::string start, end;
+  int loops = 0;
+  std::string csv;
+  bool quiet = false;
+  bool json = false;
+};
+
+TRunController* RunningController = nullptr;
+
+extern "C" void StopOnInterrupt(int) {
+  if (RunningController != nullptr) RunningController->Stop();
+}
+
+void DrawProgress(Integer percent) {
+  const int width = 40;
+  const int filled = static_cast<int>(percent) * width / 100;
+  std::cerr << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
+            << std::string(static_cast<std::size_t>(width - filled), ' ') << "] " << percent << "%" << std::flush;
+}
+
+int RunRun(const RunOptions& o) {
+  if (!o.sim.empty()) return Fail("Unable to read the simulation file: " + o.sim);
+  auto sim = std::make_unique<TKWsim>(1);
+  auto storage = std::make_unique<TStorage>();
+
+  // Opening the climate, as the window does before a run; the run reads it again.
+  const std::filesystem::path file = o.climate.empty() ? DefaultClimatePath() : std::filesystem::path(o.climate);
+  const TSILOLoadResult loaded = LoadSILOClimate(sim->Climate(), file);
+  if (!loaded.Loaded) return Fail(PlainLines(loaded.Message));
+  const TClimateDates& c = sim->Climate().Dates();
+  TSimDates dates{EncodeDate(c.yr_start, 1, 1), EncodeDate(c.yr_end, 12, 31)};
+  if (!o.start.empty() && !ParseIsoDate(o.start, dates.dt_start)) return Fail("Invalid start date: " + o.start);
+  if (!o.end.empty() && !ParseIsoDate(o.end, dates.dt_end)) return Fail("Invalid end date: " + o.end);
+  if (o.loops > 0) {
+    TVDOptions v = sim->VDOptions();
+    v.SimLoops = o.loops;
+    sim->SetVDOptions(v);
+  }
+
+  TRunController run(*sim, *storage);
+  const std::filesystem::path climateFile = loaded.FileName;
+  run.SetSILOClimate([climateFile](TClimate& climate) { return ReadSILOFile(climate, climateFile); });
+  run.SetRunDates(dates);
+  bool drawn = false;
+  if (!o.quiet)
+    run.Hooks.Progress = [&drawn](Integer percent) {
+      DrawProgress(percent);
+      drawn = true;
+    };
+
+  RunningController = &run;
+  const auto previous = std::signal(SIGINT, StopOnInterrupt);
+  const TRunResult result = run.RunSimulation();
+  std::signal(SIGINT, previous);
+  RunningController = nullptr;
+  if (drawn) std::cerr << "\n";
+  if (!result.Completed) return Fail(result.Message);
+
+  if (o.json) {
+    std::cout << StorageAnnualJson(*storage);
+  } else {
+    std::cout << RunSummaryText(*storage, *sim);
+  }
+  std::string failed;
+  if (!o.csv.empty() && !WriteStorageCsv(*storage, *sim, o.csv, failed)) return Fail("Unable to write the file: " + failed);
+  return 0;
+}
+
+const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
+  auto o = std::make_shared<RunOptions>();
+  CLI::App* sub = app.add_subcommand("run", "Run a simulation and summarise its results by year");
+  sub->add_option("SIM", o->sim, "Simulation file (default: the default simulation over the built-in climate)");
+  sub->add_option("--climate", o->climate, "SILO climate file (default: the built-in Dalby record)");
+  sub->add_option("--start", o->start, "First simulated day, yyyy-mm-dd (default: the climate's first complete year)");
+  sub->add_option("--end", o->end, "Last simulated day, yyyy-mm-dd (default: the climate's last complete year)");
+  sub->add_option("--loops", o->loops, "Passes over the period; results are stored in the last")->check(CLI::PositiveNumber);
+  sub->add_option("--csv", o->csv, "Write every stored day as CSV files into this folder");
+  sub->add_flag("--quiet", o->quiet, "No progress bar");
+  sub->add_flag("--json", o->json, "Print the annual totals of every paddock and animal item as JSON");
+  return [o] { return RunRun(*o); };
+});
+
+}  // namespace
+
+}  // namespace verda::cli

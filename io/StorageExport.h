@@ -1,0 +1,26 @@
+// The results of a run as files and text: one CSV per stored unit with items.csv, the annual totals
+// of every paddock and animal item as JSON, and an annual summary table.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "farm/KWSim.h"
+#include "results/KWSimStorage.h"
+
+namespace verda {
+
+// Writes paddock_<p>.csv, layers_<p>.csv, animal_<n>.csv (0 the whole farm or all animals),
+// climate.csv and items.csv into folder; false with the file that failed in error.
+bool WriteStorageCsv(const TStorage& storage, const TKWsim& sim, const std::filesystem::path& folder,
+                     std::string& error);
+
+// {"start", "end", "years", "paddocks": [{"unit", "paddock", "annual": {column: [per year]}}],
+//  "animals": [{"unit", "animal", "annual": {...}}]}
+std::string StorageAnnualJson(const TStorage& storage);
+
+// Per calendar year of the run, for the whole farm: pasture growth, cut, intake or grain, ET,
+// drainage, N leached, and for stock the mean live weight, milk and methane.
+std::string RunSummaryText(const TStorage& storage, const TKWsim& sim);
+
+}  // namespace verda
