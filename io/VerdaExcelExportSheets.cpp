@@ -106,7 +106,7 @@ bool TVerdaExcelExport::ExportPdk_summary(Integer pdkNo) {
 }
 
 bool TVerdaExcelExport::ExportPdk_L_data(Integer vCount, Integer pdkNo) {
-  if (vCount < 0 || vCount > ex_count_pdk_L) return false;
+  if (vCount < 0 || vCount > ex_count_pdk_L || pdkNo < 0 || pdkNo > MaxPaddocks) return false;
   TexInfo& info = *exInfo_pdk_L[static_cast<std::size_t>(vCount)];
   const std::string where = pdkNo == 0 ? ", whole farm" : ", pdk " + std::to_string(pdkNo);
   TXlsxSheet* sheet = NewSheet(info.SheetName + where);
