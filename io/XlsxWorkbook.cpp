@@ -1,10 +1,44 @@
 #include "io/XlsxWorkbook.h"
 
 #include <algorithm>
+#include <clocale>
+#include <locale.h>
 
 #include <xlsxwriter.h>
 
 namespace verda {
+
+namespace {
+
+// The library prints numbers with the C library's printf, so under a locale with a decimal comma
+// (a window's toolkit sets the user's) the workbook would hold "0,5". Its writing runs under the C
+// number locale for the calling thread.
+class TCNumbers {
+ public:
+  TCNumbers() {
+    locale_t base = duplocale(uselocale(static_cast<locale_t>(nullptr)));
+    if (base == static_cast<locale_t>(nullptr)) return;
+    FC = newlocale(LC_NUMERIC_MASK, "C", base);
+    if (FC == static_cast<locale_t>(nullptr)) {
+      freelocale(base);
+      return;
+    }
+    FOld = uselocale(FC);
+  }
+  ~TCNumbers() {
+    if (FC == static_cast<locale_t>(nullptr)) return;
+    uselocale(FOld);
+    freelocale(FC);
+  }
+  TCNumbers(const TCNumbers&) = delete;
+  TCNumbers& operator=(const TCNumbers&) = delete;
+
+ private:
+  locale_t FC = static_cast<locale_t>(nullptr);
+  locale_t FOld = static_cast<locale_t>(nullptr);
+};
+
+}  // namespace
 
 void TexBlock::Resize(Integer rows, Integer cols) {
   FRows = rows;
@@ -43,6 +77,7 @@ void TXlsxSheet::SetColumnWidth(Integer firstCol, Integer lastCol, double width)
 }
 
 bool TXlsxSheet::Emit() {
+  const TCNumbers numbers;
   Integer lastRow = 0, lastCol = 0;
   for (const TPlaced& b : FBlocks) {
     lastRow = std::max(lastRow, b.Row + b.Block.Rows() - 1);
@@ -126,6 +161,7 @@ TXlsxSheet* TXlsxWorkbook::AddSheet(const std::string& name) {
 
 bool TXlsxWorkbook::Close() {
   if (FBook == nullptr) return false;
+  const TCNumbers numbers;
   bool ok = EmitLast();
   if (ok && FActive < FSheets.size()) worksheet_activate(FSheets[FActive]->FSheet);
   if (!ok) {

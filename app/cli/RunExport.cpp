@@ -95,6 +95,7 @@ int ExportAfterRun(TKWsim& sim, const TStorage& storage, const std::string& simF
   }
 
   const Integer result = dialog.RunExport();
+  if (result == 1 || result == 3) return Fail(ExportResultMessage(result) + "\nUnable to write the file: " + o.xlsx);
   if (result != 0) return Fail(ExportResultMessage(result));
   return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <unistd.h>
@@ -359,6 +361,42 @@ TEST(VerdaExcelExportTest, ResultCodesAndAFailedExportKeepsTheOldFile) {
   dialog.Progress = nullptr;
   EXPECT_EQ(dialog.RunExport(), 0);
   EXPECT_GT(fs::file_size(out), 1000u);
+}
+
+// A locale with a decimal comma, made with localedef when the machine has none; false when neither works.
+bool UseDecimalCommaLocale(const fs::path& dir) {
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr) return true;
+  if (::access("/usr/bin/localedef", X_OK) != 0) return false;
+  const fs::path locales = dir / "locales";
+  fs::create_directories(locales);
+  const std::string cmd =
+      "/usr/bin/localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+  if (std::system(cmd.c_str()) != 0 && !fs::exists(locales / "de_DE.UTF-8")) return false;
+  ::setenv("LOCPATH", locales.c_str(), 1);
+  const bool ok = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  ::unsetenv("LOCPATH");
+  return ok;
+}
+
+// A window's toolkit switches the number locale to the user's: the workbook still holds numbers.
+TEST(VerdaExcelExportTest, NumbersUnderADecimalCommaLocale) {
+  if (!test::WorkbookReaderAvailable()) GTEST_SKIP() << "no /usr/bin/python3 with openpyxl";
+  Sandbox box;
+  if (!UseDecimalCommaLocale(box.dir)) GTEST_SKIP() << "no locale with a decimal comma";
+  SyntheticFarm farm(EncodeDate(2001, 1, 1), EncodeDate(2001, 1, 31), false);
+  TVerdaExcelExport e;
+  const fs::path out = box.dir / "comma.xlsx";
+  Connect(e, *farm.sim, farm.storage, *box.options, out);
+  TxlExport dialog(e, *box.options);
+  dialog.Prepare();
+  const Integer result = dialog.RunExport();
+  std::setlocale(LC_NUMERIC, "C");
+  ASSERT_EQ(result, 0);
+  TWorkbookCells book;
+  ASSERT_TRUE(test::ReadWorkbook(out, {"Pdk 1, data!E4:F4"}, book));
+  const TexInfo& total = Quantity(e.exInfo_pdk, "Total dwt, t / ha");
+  ASSERT_TRUE(book.Cell("Pdk 1, data", "F4").is_number());
+  EXPECT_NEAR(book.Cell("Pdk 1, data", "F4").get<double>(), Stored(total, 1, 0, 2001, 1), 1e-9);
 }
 
 }  // namespace
