@@ -117,8 +117,9 @@ bool TVerdaExcelExport::WriteInfo() {
     const auto type = static_cast<std::size_t>(animal.AnimalType());
     arrV.SetText(row, 0, "Stock:  " + (type < animal.Names().size() ? animal.Names()[type] : std::string()));
   }
-  const Integer paddocks = sim.GetNoPaddocks();
-  for (Integer p = 1; p <= paddocks && row + 5 < InfoRows; ++p) {
+  // Each paddock taking part, by its own number (paddocks in use need not be the first ones).
+  for (Integer p = 1; p <= MaxPaddocks && row + 5 < InfoRows; ++p) {
+    if (!sim.ImplementPaddock(p)) continue;
     const TKWPaddock& paddock = sim.Paddock(p);
     row += 2;
     arrV.SetText(row, 0, "Paddock " + std::to_string(p));

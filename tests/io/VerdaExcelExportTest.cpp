@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -48,9 +49,12 @@ struct Sandbox {
 // A farm whose store is filled without running it: unit k of item i on a day holds a value made
 // of the item, the unit, the year and the day, so every cell can be traced to its source.
 struct SyntheticFarm {
-  SyntheticFarm(TDateTime first, TDateTime last, bool rotation) {
+  // A rotation over the given paddocks, or a single-paddock farm on the first of them.
+  SyntheticFarm(TDateTime first, TDateTime last, bool rotation, std::vector<Integer> paddocks = {1}) {
     sim->SetManOption(rotation ? moMP_Graze : moSP_Graze);
-    for (Integer p = 1; p <= MaxPaddocks; ++p) sim->SetImplementPaddock(p, rotation ? p <= 4 : p == 1);
+    sim->SetSingle_pdk(paddocks.front());
+    for (Integer p = 1; p <= MaxPaddocks; ++p)
+      sim->SetImplementPaddock(p, std::find(paddocks.begin(), paddocks.end(), p) != paddocks.end());
     for (Integer p = 1; p <= MaxPaddocks; ++p) storage.IncludePdk[p] = sim->ImplementPaddock(p);
     storage.IncludeAn[1] = true;
     if (!storage.InitFor(first, last, !rotation, false)) throw std::runtime_error("store");
@@ -275,7 +279,7 @@ TEST(VerdaExcelExportTest, WorkbookOfATwelveYearRunReadsBack) {
 TEST(VerdaExcelExportTest, RotationSheetsAndSpeciesCurves) {
   if (!test::WorkbookReaderAvailable()) GTEST_SKIP() << "no /usr/bin/python3 with openpyxl";
   Sandbox box;
-  SyntheticFarm farm(EncodeDate(2001, 1, 1), EncodeDate(2002, 12, 31), true);
+  SyntheticFarm farm(EncodeDate(2001, 1, 1), EncodeDate(2002, 12, 31), true, {1, 2, 4});
   farm.sim->Paddock(2).SetImplement_ps(true, 3);
   TVerdaExcelExport e;
   const fs::path out = box.dir / "rotation.xlsx";
@@ -287,7 +291,14 @@ TEST(VerdaExcelExportTest, RotationSheetsAndSpeciesCurves) {
   ASSERT_EQ(dialog.RunExport(), 0);
 
   TWorkbookCells book;
-  ASSERT_TRUE(test::ReadWorkbook(out, {"Whole farm!E3:I4", "Pdk 2, data!E3:J4", "Pdk 1, data!E3:H3"}, book, true));
+  ASSERT_TRUE(
+      test::ReadWorkbook(out, {"Info!A1:A30", "Whole farm!E3:I4", "Pdk 2, data!E3:J4", "Pdk 1, data!E3:H3"}, book, true));
+  // The paddocks in use are listed by their own numbers.
+  EXPECT_EQ(book.Cell("Info", "A7"), "Management:  rotational grazing");
+  EXPECT_EQ(book.Cell("Info", "A11"), "Paddock 1");
+  EXPECT_EQ(book.Cell("Info", "A16"), "Paddock 2");
+  EXPECT_EQ(book.Cell("Info", "A21"), "Paddock 4");
+  EXPECT_TRUE(book.Cell("Info", "A26").is_null());
   EXPECT_EQ(book.sheets,
             (std::vector<std::string>{"Info", "Whole farm GHG balance", "Animal 1, data", "Animal 1, summary",
                                       "Whole farm", "Whole farm summary", "Pdk 1, data", "Pdk 1, summary", "Pdk 2, data",
@@ -298,8 +309,7 @@ TEST(VerdaExcelExportTest, RotationSheetsAndSpeciesCurves) {
   const TexInfo& total = Quantity(e.exInfo_pdk, "Total dwt, t / ha");
   EXPECT_NEAR(book.Cell("Whole farm", "F4").get<double>(), Stored(total, 0, 0, 2001, 1), 1e-6);
   EXPECT_NEAR(book.Cell("Whole farm", "F4").get<double>(),
-              (Stored(total, 1, 0, 2001, 1) + Stored(total, 2, 0, 2001, 1) + Stored(total, 3, 0, 2001, 1) +
-               Stored(total, 4, 0, 2001, 1)) / 4,
+              (Stored(total, 1, 0, 2001, 1) + Stored(total, 2, 0, 2001, 1) + Stored(total, 3, 0, 2001, 1)) / 3,
               1e-5);
   const std::string name3 = farm.sim->Paddock(2).Plant(3).Names()[static_cast<std::size_t>(farm.sim->Paddock(2).Plant(3).PlantType())];
   EXPECT_EQ(book.Cell("Pdk 2, data", "G3"), "Total dwt, t / ha: " + farm.sim->Paddock(2).GetSpNames()[1]);
