@@ -16,8 +16,6 @@ inline constexpr const char* MsgEmptyProfileName = "You must enter a name for th
 inline constexpr const char* MsgCantOverwrite = " can't be overwritten";
 inline constexpr const char* MsgOverwriteProfile = "Overwrite existing export profile?";
 inline constexpr const char* MsgDeleteSelection = "Are you sure you want to delete the export selection: ";
-inline constexpr const char* MsgExportCompleted = "Export completed";
-inline constexpr const char* MsgExporting = "Exporting data, please wait (this may take some time)";
 // The version a selection without "Version" is taken to come from.
 inline constexpr const char* OldSelectionVersion = "5.1.16.93";
 // Selections saved by builds before this one keep the paddock list in its older, shorter order.
