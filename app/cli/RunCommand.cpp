@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/cli/Commands.h"
+#include "app/cli/RunExport.h"
 #include "app/cli/RunGraphs.h"
 #include "io/SILOReader.h"
 #include "io/StorageExport.h"
@@ -110,6 +111,7 @@ int RunRun(const RunOptions& o) {
   }
   std::string failed;
   if (!o.csv.empty() && !WriteStorageCsv(*storage, *sim, o.csv, failed)) return Fail("Unable to write the file: " + failed);
+  if (const int rc = ExportAfterRun(*sim, *storage, o.sim); rc != 0) return rc;
   return WriteRunGraphs(o.graphs, *sim, *storage, run);
 }
 
@@ -125,6 +127,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   sub->add_flag("--quiet", o->quiet, "No progress bar");
   sub->add_flag("--json", o->json, "Print the annual totals of every paddock and animal item as JSON");
   AddRunGraphsOptions(sub, o->graphs);
+  AddRunExportOptions(*sub);
   return [o] { return RunRun(*o); };
 });
 
