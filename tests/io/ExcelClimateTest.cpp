@@ -86,9 +86,9 @@ TEST_F(ExcelClimateTest, DatesFromRowThreeGiveTheRangeAndTheDailyValues) {
   // 3650 days fill rows 3 to 3652 but only nine complete years; 3652 days are ten.
   for (const Case c : {Case{3650, 3652, ExcelReadNoSummary}, Case{3652, 3654, ExcelReadGood}}) {
     const fs::path file = dir_ / ("days" + std::to_string(c.days) + ".xlsx");
-    test::TClimateSheetSpec spec;
-    spec.Days = c.days;
-    ASSERT_TRUE(test::WriteClimateWorkbook(file, {spec}));
+    test::TClimateSheetSpec sheetDef;
+    sheetDef.Days = c.days;
+    ASSERT_TRUE(test::WriteClimateWorkbook(file, {sheetDef}));
     TWorksheet sheet;
     std::string error;
     ASSERT_TRUE(Open(file).ReadSheet("Site", sheet, error));

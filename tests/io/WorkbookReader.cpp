@@ -27,8 +27,8 @@ def put(sheet, r, c, v):
     if isinstance(v, datetime.datetime):
         v = "date:" + v.strftime("%Y-%m-%d")
     res["cells"][sheet + "!" + get_column_letter(c) + str(r)] = v
-for spec in sys.argv[4:]:
-    sheet, rng = spec.rsplit("!", 1)
+for arg in sys.argv[4:]:
+    sheet, rng = arg.rsplit("!", 1)
     c0, r0, c1, r1 = range_boundaries(rng)
     ws = wb[sheet]
     for r, row in enumerate(ws.iter_rows(min_row=r0, max_row=r1, min_col=c0, max_col=c1, values_only=True), r0):

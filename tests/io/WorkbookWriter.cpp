@@ -20,16 +20,16 @@ bool WriteClimateWorkbook(const std::filesystem::path& file, const std::vector<T
   lxw_format* dateFormat = workbook_add_format(workbook);
   format_set_num_format(dateFormat, "d/mm/yyyy");
   static const char* const heads[] = {"Date", "Rain", "Tmn", "Tmx", "Solar", "VP", "Wind", "CO2", "FAO56"};
-  for (const TClimateSheetSpec& spec : sheets) {
-    lxw_worksheet* ws = workbook_add_worksheet(workbook, spec.Name.c_str());
+  for (const TClimateSheetSpec& sheetDef : sheets) {
+    lxw_worksheet* ws = workbook_add_worksheet(workbook, sheetDef.Name.c_str());
     for (int c = 0; c < 9; ++c) worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), heads[c], nullptr);
     worksheet_write_string(ws, 1, 1, "mm", nullptr);
-    const std::chrono::sys_days first{std::chrono::year(spec.Year) / spec.Month / spec.Day};
-    lxw_row_t row = static_cast<lxw_row_t>(spec.FirstDataRow - 1);
-    for (int i = 0; i < spec.Days; ++i) {
-      if (i == spec.SkipDay) continue;
+    const std::chrono::sys_days first{std::chrono::year(sheetDef.Year) / sheetDef.Month / sheetDef.Day};
+    lxw_row_t row = static_cast<lxw_row_t>(sheetDef.FirstDataRow - 1);
+    for (int i = 0; i < sheetDef.Days; ++i) {
+      if (i == sheetDef.SkipDay) continue;
       const std::chrono::year_month_day ymd{first + std::chrono::days(i)};
-      if (spec.DatesAsText) {
+      if (sheetDef.DatesAsText) {
         char text[16];
         std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
@@ -41,7 +41,7 @@ bool WriteClimateWorkbook(const std::filesystem::path& file, const std::vector<T
       }
       // Columns B..I: rain, Tmn, Tmx, solar, vapour pressure, wind, CO2, FAO56.
       std::vector<double> v = DayValues(i);
-      if (spec.VpInKPa) v[4] /= 10;
+      if (sheetDef.VpInKPa) v[4] /= 10;
       for (int c = 0; c < 8; ++c) worksheet_write_number(ws, row, static_cast<lxw_col_t>(c + 1), v[static_cast<std::size_t>(c)], nullptr);
       ++row;
     }
