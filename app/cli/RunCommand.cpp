@@ -5,9 +5,11 @@
 #include <iostream>
 #include <memory>
 
+#include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
 #include "app/cli/RunExport.h"
 #include "app/cli/RunGraphs.h"
+#include "io/KWSimFileHandling.h"
 #include "io/SILOReader.h"
 #include "io/StorageExport.h"
 #include "model/KWUtils.h"
@@ -16,31 +18,6 @@
 namespace verda::cli {
 
 namespace {
-
-constexpr const char* DefaultClimateFile = "AU_Dalby_fao56.txt";
-
-// The built-in climate: the project's examples folder, else ./examples.
-std::filesystem::path DefaultClimatePath() {
-  std::error_code ec;
-  const std::filesystem::path source = std::filesystem::path(VERDA_EXAMPLES_DIR) / DefaultClimateFile;
-  if (std::filesystem::exists(source, ec)) return source;
-  return std::filesystem::path("examples") / DefaultClimateFile;
-}
-
-std::string PlainLines(std::string text) {
-  for (std::size_t at = text.find("\n\r"); at != std::string::npos; at = text.find("\n\r", at + 1))
-    text.erase(at + 1, 1);
-  return text;
-}
-
-bool ParseIsoDate(const std::string& text, TDateTime& date) {
-  int y = 0, m = 0, d = 0;
-  char a = 0, b = 0;
-  if (text.size() != 10 || std::sscanf(text.c_str(), "%4d%c%2d%c%2d", &y, &a, &m, &b, &d) != 5 || a != '-' ||
-      b != '-')
-    return false;
-  return TryEncodeDate(y, m, d, date);
-}
 
 struct RunOptions {
   std::string sim;
@@ -67,16 +44,29 @@ void DrawProgress(Integer percent) {
 }
 
 int RunRun(const RunOptions& o) {
-  if (!o.sim.empty()) return Fail("Unable to read the simulation file: " + o.sim);
   auto sim = std::make_unique<TKWsim>(1);
   auto storage = std::make_unique<TStorage>();
 
+  // A simulation file brings its own settings, dates and climate source.
+  TClimateSource source;
+  if (!o.sim.empty()) {
+    TVDFrmOptions options(1);
+    const TSimFileResult opened = OpenSimulation(o.sim, *sim, options, source, o.climate.empty());
+    for (const std::string& m : opened.Messages) std::cerr << PlainLines(m) << "\n";
+    if (!opened.Ok) return 1;
+    if (o.climate.empty() && !(source.UseSILO && source.FileLoaded))
+      return Fail("The simulation file names no SILO climate file that could be read: use --climate");
+  }
+
   // Opening the climate, as the window does before a run; the run reads it again.
-  const std::filesystem::path file = o.climate.empty() ? DefaultClimatePath() : std::filesystem::path(o.climate);
+  const std::filesystem::path file = !o.climate.empty() ? std::filesystem::path(o.climate)
+                                     : !o.sim.empty()   ? std::filesystem::path(source.FileName)
+                                                        : DefaultClimatePath();
   const TSILOLoadResult loaded = LoadSILOClimate(sim->Climate(), file);
   if (!loaded.Loaded) return Fail(PlainLines(loaded.Message));
   const TClimateDates& c = sim->Climate().Dates();
   TSimDates dates{EncodeDate(c.yr_start, 1, 1), EncodeDate(c.yr_end, 12, 31)};
+  if (!o.sim.empty()) dates = sim->Dates();
   if (!o.start.empty() && !ParseIsoDate(o.start, dates.dt_start)) return Fail("Invalid start date: " + o.start);
   if (!o.end.empty() && !ParseIsoDate(o.end, dates.dt_end)) return Fail("Invalid end date: " + o.end);
   if (o.loops > 0) {

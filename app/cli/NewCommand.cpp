@@ -1,0 +1,57 @@
+// verda-cli new: writes the default simulation of a model variant, naming a SILO climate file
+// (kept relative to the simulation file's folder) whose complete years become the run's dates.
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/cli/Commands.h"
+#include "io/KWSimFileHandling.h"
+#include "io/SILOReader.h"
+#include "model/KWUtils.h"
+
+namespace verda::cli {
+
+namespace {
+
+struct NewOptions {
+  std::string out;
+  int variant = 1;
+  std::string climate;
+};
+
+int RunNew(const NewOptions& o) {
+  namespace fs = std::filesystem;
+  TVDFrmOptions options(o.variant);
+  auto sim = std::make_unique<TKWsim>(o.variant);
+  TClimateSource source;
+  if (!o.climate.empty()) {
+    const TSILOLoadResult loaded = LoadSILOClimate(sim->Climate(), o.climate);
+    if (!loaded.Loaded) return Fail(loaded.Message.empty() ? "Unable to read the climate file: " + o.climate : loaded.Message);
+    const TClimateDates& c = sim->Climate().Dates();
+    sim->SetDates({EncodeDate(c.yr_start, 1, 1), EncodeDate(c.yr_end, 12, 31)});
+    std::error_code ec;
+    const fs::path folder = fs::absolute(fs::path(o.out), ec).parent_path();
+    const fs::path climate = fs::absolute(loaded.FileName, ec);
+    fs::path relative = fs::relative(climate, folder, ec);
+    source.FileName = (ec || relative.empty() ? climate : relative).generic_string();
+    source.UseSILO = true;
+    source.FileLoaded = true;
+  }
+  const TSimFileResult saved = SaveSimulation(o.out, *sim, options, source);
+  if (!saved.Ok) return Fail(saved.Messages.empty() ? "Error saving file" : saved.Messages.front());
+  std::cout << o.out << "\n";
+  return 0;
+}
+
+const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
+  auto o = std::make_shared<NewOptions>();
+  CLI::App* sub = app.add_subcommand("new", "Write the default simulation of a model variant to a file");
+  sub->add_option("OUT", o->out, "Simulation file to write")->required();
+  sub->add_option("--variant", o->variant, "0 Verda, 1 RVS Vavezed Izuvu, 2 Milvera")->check(CLI::Range(0, 2));
+  sub->add_option("--climate", o->climate, "SILO climate file the simulation reads; its complete years become the dates");
+  return [o] { return RunNew(*o); };
+});
+
+}  // namespace
+
+}  // namespace verda::cli
