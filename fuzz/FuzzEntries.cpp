@@ -4,14 +4,17 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <pugixml.hpp>
 
 #include "io/ExcelClimate.h"
+#include "io/KWSimFileHandling.h"
 #include "io/ParamSetFiles.h"
 #include "io/SILOReader.h"
 #include "io/SettingsRegistry.h"
@@ -38,6 +41,27 @@ fs::path WriteScratch(const std::string& name, std::string_view bytes) {
   std::ofstream(p, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return p;
 }
+
+// Points an environment variable at a folder for the life of the guard.
+class TScopedEnv {
+ public:
+  TScopedEnv(const char* name, const fs::path& value) : FName(name) {
+    if (const char* old = std::getenv(name)) FOld = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~TScopedEnv() {
+    if (FOld)
+      ::setenv(FName, FOld->c_str(), 1);
+    else
+      ::unsetenv(FName);
+  }
+  TScopedEnv(const TScopedEnv&) = delete;
+  TScopedEnv& operator=(const TScopedEnv&) = delete;
+
+ private:
+  const char* FName;
+  std::optional<std::string> FOld;
+};
 
 // The set element of the given name: the document element itself or one of its children.
 pugi::xml_node SetElement(const pugi::xml_document& doc, const char* name) {
@@ -92,6 +116,15 @@ void ReadWorkbookBytes(std::string_view bytes) {
   auto climate = std::make_unique<TClimate>();
   std::string message;
   ReadExcelClimate(*climate, book, params, message);
+}
+
+void ReadSimFileBytes(std::string_view bytes) {
+  const TScopedEnv data("XDG_DATA_HOME", ScratchFolder() / "data");
+  const TScopedEnv config("XDG_CONFIG_HOME", ScratchFolder() / "config");
+  TVDFrmOptions options(1);
+  auto sim = std::make_unique<TKWsim>(1);
+  TClimateSource climate;
+  OpenSimulation(WriteScratch("simulation.rvsx", bytes), *sim, options, climate, false);
 }
 
 void ReadSettingsBytes(std::string_view bytes) {

@@ -14,6 +14,8 @@ void ReadSILOBytes(std::string_view bytes);
 void ReadParamSetBytes(std::string_view bytes);
 // A workbook file of any kind: every worksheet is read, and the first one as a climate worksheet.
 void ReadWorkbookBytes(std::string_view bytes);
+// A simulation file, opened without its climate, with the user folders in a temporary folder.
+void ReadSimFileBytes(std::string_view bytes);
 // The settings store's JSON file: keys are opened, values read, written, moved and deleted.
 void ReadSettingsBytes(std::string_view bytes);
 

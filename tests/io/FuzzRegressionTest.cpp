@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Readers, FuzzRegressionTest,
                          ::testing::Values(TFuzzedReader{"silo", fuzz::ReadSILOBytes},
                                            TFuzzedReader{"paramsets", fuzz::ReadParamSetBytes},
                                            TFuzzedReader{"workbook", fuzz::ReadWorkbookBytes},
-                                           TFuzzedReader{"settings", fuzz::ReadSettingsBytes}),
+                                           TFuzzedReader{"settings", fuzz::ReadSettingsBytes},
+                                           TFuzzedReader{"simfile", fuzz::ReadSimFileBytes}),
                          [](const ::testing::TestParamInfo<TFuzzedReader>& info) {
                            return std::string(info.param.Folder);
                          });
