@@ -26,14 +26,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One folder per process, so parallel runs never share a file.
+// One folder per process, so parallel runs never share a file; removed when the process ends.
+struct TScratchFolder {
+  fs::path Path = fs::temp_directory_path() / ("verda-fuzz-" + std::to_string(::getpid()));
+  TScratchFolder() { fs::create_directories(Path); }
+  ~TScratchFolder() {
+    std::error_code ec;
+    fs::remove_all(Path, ec);
+  }
+};
+
 const fs::path& ScratchFolder() {
-  static const fs::path folder = [] {
-    fs::path p = fs::temp_directory_path() / ("verda-fuzz-" + std::to_string(::getpid()));
-    fs::create_directories(p);
-    return p;
-  }();
-  return folder;
+  static const TScratchFolder folder;
+  return folder.Path;
 }
 
 fs::path WriteScratch(const std::string& name, std::string_view bytes) {
