@@ -53,6 +53,21 @@ const json* Child(const json& object, const std::string& name) {
 
 json NewKey() { return json{{"keys", json::object()}, {"values", json::object()}}; }
 
+// Every key of the tree is an object holding the objects "keys" (its subkeys) and "values".
+bool WellFormedTree(const json& root) {
+  std::vector<const json*> pending{&root};
+  while (!pending.empty()) {
+    const json& key = *pending.back();
+    pending.pop_back();
+    if (!key.is_object()) return false;
+    const auto keys = key.find("keys");
+    const auto values = key.find("values");
+    if (keys == key.end() || values == key.end() || !keys->is_object() || !values->is_object()) return false;
+    for (const json& subkey : *keys) pending.push_back(&subkey);
+  }
+  return true;
+}
+
 std::string ToHex(double value) {
   unsigned char bytes[8];
   std::memcpy(bytes, &value, 8);
@@ -115,7 +130,7 @@ void TSettingsRegistry::Load() {
     std::ifstream in(FFile, std::ios::binary);
     try {
       json j = json::parse(in);
-      if (j.is_object() && j.contains("keys") && j.contains("values")) {
+      if (WellFormedTree(j)) {
         FRoot = std::move(j);
         good = true;
       }

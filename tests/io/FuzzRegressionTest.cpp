@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "TestData.h"
+#include "fuzz/FuzzEntries.h"
+
+namespace verda {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The inputs kept from fuzzing each reader (seeds and every input that once crashed it) are read
+// again through the fuzzing entry point: each must be refused or read, never crash or hang.
+struct TFuzzedReader {
+  const char* Folder;
+  void (*Entry)(std::string_view);
+};
+
+class FuzzRegressionTest : public ::testing::TestWithParam<TFuzzedReader> {};
+
+TEST_P(FuzzRegressionTest, KeptInputsAreReadWithoutCrashing) {
+  const fs::path folder = test::FixtureDir() / "fuzz" / GetParam().Folder;
+  ASSERT_TRUE(fs::is_directory(folder)) << folder;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_NO_THROW(GetParam().Entry(bytes.str()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, FuzzRegressionTest,
+                         ::testing::Values(TFuzzedReader{"silo", fuzz::ReadSILOBytes},
+                                           TFuzzedReader{"paramsets", fuzz::ReadParamSetBytes},
+                                           TFuzzedReader{"workbook", fuzz::ReadWorkbookBytes},
+                                           TFuzzedReader{"settings", fuzz::ReadSettingsBytes},
+                                           TFuzzedReader{"simfile", fuzz::ReadSimFileBytes}),
+                         [](const ::testing::TestParamInfo<TFuzzedReader>& info) {
+                           return std::string(info.param.Folder);
+                         });
+
+}  // namespace
+}  // namespace verda
