@@ -47,10 +47,7 @@ void TKWPaddock::RunOneDay() {
     FWater->SetNuVars(wn);
     FWater->RunOneDay();
     const TWaterNuVars moved = FWater->NuVars();
-    TNuVars nv = FNutrient->Vars();
-    nv.WInorg = moved.Nu_W;
-    nv.WInorg_leach = moved.Nu_leach;
-    FNutrient->SetVars(nv);
+    FNutrient->SetMovedSolutes(moved.Nu_W, moved.Nu_leach);
   }
 
   if (FVDOptions.IncludeNutrient) {

@@ -130,6 +130,17 @@ void TKWnutrient::SetEnv(const TNuEnv& value) {
 void TKWnutrient::SetVars(const TNuVars& value) {
   FVars = value;
   Summaries();
+  MeanLeaching();
+}
+
+void TKWnutrient::SetMovedSolutes(const TCSPatchLayerArrayS& WInorg, const TCSPatchArrayS& Leach) {
+  FVars.WInorg = WInorg;
+  FVars.WInorg_leach = Leach;
+  MineralOnlySummaries();
+  MeanLeaching();
+}
+
+void TKWnutrient::MeanLeaching() {
   const double fa = FVars.fa_patch;
   for (int cs = csNO3; cs <= csK; ++cs)
     FVars.WInorg_leach[0][cs] = static_cast<Single>((1 - fa) * FVars.WInorg_leach[1][cs] +

@@ -48,6 +48,9 @@ class TKWnutrient : public TKWclass {
   void SetAnimalInputs(const TNuAnimalInputs& AnimalInputs);
   void ApplyFert(const TCSArrayS& FertApp);
   void RemovePlantUptake(const TCSPatchLayerArrayS& PlantUptake);
+  // The mineral pools and leaching after the soil water moved the solutes; as SetVars with only
+  // those changed, without copying the rest.
+  void SetMovedSolutes(const TCSPatchLayerArrayS& WInorg, const TCSPatchArrayS& Leach);
   TElArrayS Burn(Single eps_fire);
   void AddAsh(const TElArrayS& Ash);
   void RunOneDay();
@@ -84,6 +87,9 @@ class TKWnutrient : public TKWclass {
   void RunMineral();
   void OutputsOfDay();
   void Summaries();
+  // What depends on the mineral pools only: after a change that left the organic pools alone.
+  void MineralOnlySummaries();
+  void MeanLeaching();
   void OrganicSummaries();
   void MineralSummaries();
   void SoilTest();
@@ -95,6 +101,7 @@ class TKWnutrient : public TKWclass {
   TNuParams FParams{};
   TNuEnv FEnv{};
   TNuVars FVars{};
+  bool FOrganicChanged = true;  // organic pools changed since their summaries were computed
   bool FIncludeInorg = true;
   bool FBulkNuApp = false;
   Single FSoil_sf = 1;

@@ -119,7 +119,7 @@ void TKWnutrient::RemovePlantUptake(const TCSPatchLayerArrayS& PlantUptake) {
     }
     v.TotOutputs[CS2El[cs]] = static_cast<Single>(v.TotOutputs[CS2El[cs]] + removed);
   }
-  Summaries();
+  MineralOnlySummaries();
 }
 
 // Nitrification, denitrification and surface volatilisation in each simulated zone. Each loss is

@@ -148,6 +148,7 @@ void TKWnutrient::SetPlantInputs(const TNuPlantInputs& PlantInputs) {
   const int elMax = NuActive() ? elN : elC;
   const double digScale = p.digLitter_ref > 0 ? 1.0 / p.digLitter_ref : 0;
   const double oldLitterC = v.WLitter[elC];
+  FOrganicChanged = true;
   for (int el = elC; el <= elMax; ++el) {
     v.WLitter[el] += PlantInputs.plWsh_in[el];
     v.Wsh_in[el] += PlantInputs.plWsh_in[el];
@@ -177,6 +178,7 @@ TElArrayS TKWnutrient::Burn(Single eps_fire) {
   TElArrayS burnt{};
   TNuVars& v = FVars;
   const int elMax = NuActive() ? elN : elC;
+  FOrganicChanged = true;
   for (int el = elC; el <= elMax; ++el) {
     burnt[el] = static_cast<Single>((1 - static_cast<double>(eps_fire)) * v.WLitter[el]);
     v.WLitter[el] -= burnt[el];

@@ -20,7 +20,17 @@ void TKWnutrient::Summaries() {
   SoilTest();
 }
 
+void TKWnutrient::MineralOnlySummaries() {
+  if (FOrganicChanged) {
+    Summaries();
+    return;
+  }
+  MineralSummaries();
+  SoilTest();
+}
+
 void TKWnutrient::OrganicSummaries() {
+  FOrganicChanged = false;
   const TSoilParams& sp = FSoilParams;
   TNuVars& v = FVars;
   for (int el = elC; el <= elK; ++el) {
