@@ -1,23 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include "AllocationCounter.h"
+
 #include <cstdlib>
-#include <new>
 
 #include "PaddockFixture.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// Counts every allocation of the test program, so a test can show that a span of code made none.
-void* operator new(std::size_t n) {
-  ++gAllocations;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace verda {
 namespace {
@@ -40,7 +27,7 @@ TEST(KWPaddockAllocTest, APaddockDayAllocatesNothing) {
   animals.anDung_in[elC] = 0.2f;
   const TFireParams fire{};
 
-  const long before = gAllocations;
+  const long before = test::AllocationCount();
   for (TDateTime d = start + 1; d < start + 20; d += 1) {
     climate->SetToday(d);
     pdk.SetToday(d);
@@ -52,7 +39,7 @@ TEST(KWPaddockAllocTest, APaddockDayAllocatesNothing) {
     if (d == start + 15) pdk.Burn(fire);
     pdk.CalcMassBalance();
   }
-  EXPECT_EQ(gAllocations - before, 0);
+  EXPECT_EQ(test::AllocationCount() - before, 0);
 }
 
 }  // namespace

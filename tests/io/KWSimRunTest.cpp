@@ -1,28 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include "AllocationCounter.h"
+
 #include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "TestData.h"
 #include "farm/KWSim.h"
 #include "farm/KWSimChecks.h"
 #include "io/SILOReader.h"
 #include "model/KWUtils.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// Counts every allocation of the test program, so a test can show that a span of code made none.
-void* operator new(std::size_t n) {
-  ++gAllocations;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace verda {
 namespace {
@@ -128,12 +115,12 @@ TEST(KWSimRunTest, AFarmDayAllocatesNothing) {
   sim->Fertilizer(1).SetParams(fert);
   sim->SetToday(start);
   sim->RunOneDay();
-  const long before = gAllocations;
+  const long before = test::AllocationCount();
   for (TDateTime d = start + 1; d <= end; d += 1) {
     sim->SetToday(d);
     sim->RunOneDay();
   }
-  EXPECT_EQ(gAllocations - before, 0);
+  EXPECT_EQ(test::AllocationCount() - before, 0);
 }
 
 // Days of the animal calendars allocate nothing either: births, weaning and the ageing of the
@@ -157,12 +144,12 @@ TEST(KWSimRunTest, AnimalCalendarAndRotationDaysAllocateNothing) {
     sim->Init();
     sim->SetToday(start);
     sim->RunOneDay();
-    const long before = gAllocations;
+    const long before = test::AllocationCount();
     for (TDateTime d = start + 1; d <= end; d += 1) {
       sim->SetToday(d);
       sim->RunOneDay();
     }
-    EXPECT_EQ(gAllocations - before, 0);
+    EXPECT_EQ(test::AllocationCount() - before, 0);
     EXPECT_GT(sim->NoAnimals(1, stock == 4 ? 15 : 6), 0);
   }
 }

@@ -1,25 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include "AllocationCounter.h"
+
 #include <cmath>
 #include <cstdlib>
-#include <new>
 
 #include "PlantTestSupport.h"
 #include "model/KWUtils.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// Counts every allocation of the test program, so a test can show that a span of code made none.
-void* operator new(std::size_t n) {
-  ++gAllocations;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace verda {
 namespace {
@@ -282,7 +269,7 @@ TEST(KWPlantGrowthTest, APlantDayAllocatesNothing) {
   SetSoilN(e, 0.0004f, 6, 0.0001f, 2);
   p.Init(1);
   SetSwardProfile(p, e);
-  const long before = gAllocations;
+  const long before = test::AllocationCount();
   for (int day = 0; day < 30; ++day) {
     p.SetEnv(e);
     p.SetToday(EncodeDate(2001, 10, 1) + day);
@@ -290,9 +277,9 @@ TEST(KWPlantGrowthTest, APlantDayAllocatesNothing) {
     p.CalcMassBalance();
   }
   p.Cut(0.01f);
-  EXPECT_EQ(gAllocations - before, 0);
+  EXPECT_EQ(test::AllocationCount() - before, 0);
   const TKWPlant other(1, pkPasture);  // the counter does see allocations
-  EXPECT_GT(gAllocations - before, 0);
+  EXPECT_GT(test::AllocationCount() - before, 0);
 }
 
 }  // namespace

@@ -1,26 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include "AllocationCounter.h"
+
 #include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "farm/KWSim.h"
 #include "model/KWUtils.h"
 #include "results/KWSimStorage.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// Counts every allocation of the test program, so a test can show that a span of code made none.
-void* operator new(std::size_t n) {
-  ++gAllocations;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace verda {
 namespace {
@@ -41,9 +28,9 @@ TEST(KWSimStorageAllocTest, StoringADayAllocatesNothing) {
   for (TDateTime x = d0; x <= d1; x += 1) {
     sim->SetToday(x);
     sim->RunOneDay();
-    const long before = gAllocations;
+    const long before = test::AllocationCount();
     s.SetStData();
-    during += gAllocations - before;
+    during += test::AllocationCount() - before;
   }
   EXPECT_EQ(during, 0);
 }
