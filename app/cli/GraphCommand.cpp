@@ -11,6 +11,7 @@
 #include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
 #include "app/cli/RunGraphs.h"
+#include "app/cli/RunSetup.h"
 #include "io/SILOReader.h"
 #include "model/KWUtils.h"
 #include "results/VDGrStuff.h"
@@ -54,28 +55,16 @@ int RunGraph(const GraphOptions& o) {
       return Fail("There is no graph " + a + " in the catalogue.");
     ids.push_back(id);
   }
-  if (!simFile.empty()) return Fail("Unable to read the simulation file: " + simFile);
-
-  auto sim = std::make_unique<TKWsim>(1);
+  TRunSetup setup;
+  const std::string failure = PrepareRun({simFile, o.Climate, o.Start, o.End, o.Loops}, setup);
+  if (!failure.empty()) return Fail(failure);
+  TKWsim* sim = setup.Sim.get();
   auto storage = std::make_unique<TStorage>();
-  const std::filesystem::path file = o.Climate.empty()
-                                         ? std::filesystem::path(VERDA_EXAMPLES_DIR) / "AU_Dalby_fao56.txt"
-                                         : std::filesystem::path(o.Climate);
-  const TSILOLoadResult loaded = LoadSILOClimate(sim->Climate(), file, "examples");
-  if (!loaded.Loaded) return Fail(loaded.Message);
-  const TClimateDates& c = sim->Climate().Dates();
-  TSimDates dates{EncodeDate(c.yr_start, 1, 1), EncodeDate(c.yr_end, 12, 31)};
-  if (!o.Start.empty() && !ParseIsoDate(o.Start, dates.dt_start)) return Fail("Invalid start date: " + o.Start);
-  if (!o.End.empty() && !ParseIsoDate(o.End, dates.dt_end)) return Fail("Invalid end date: " + o.End);
-  if (o.Loops > 0) {
-    TVDOptions v = sim->VDOptions();
-    v.SimLoops = o.Loops;
-    sim->SetVDOptions(v);
-  }
+
   TRunController run(*sim, *storage);
-  const std::filesystem::path climateFile = loaded.FileName;
+  const std::filesystem::path climateFile = setup.ClimateFile;
   run.SetSILOClimate([climateFile](TClimate& climate) { return ReadSILOFile(climate, climateFile); });
-  run.SetRunDates(dates);
+  run.SetRunDates(setup.Dates);
   if (!o.Quiet) run.Hooks.Year = [](Integer year) { std::cerr << "\r" << year << std::flush; };
   RunningController = &run;
   const auto previous = std::signal(SIGINT, StopGraphRun);

@@ -9,7 +9,7 @@
 #include "app/cli/Commands.h"
 #include "app/cli/RunExport.h"
 #include "app/cli/RunGraphs.h"
-#include "io/KWSimFileHandling.h"
+#include "app/cli/RunSetup.h"
 #include "io/SILOReader.h"
 #include "io/StorageExport.h"
 #include "model/KWUtils.h"
@@ -44,41 +44,16 @@ void DrawProgress(Integer percent) {
 }
 
 int RunRun(const RunOptions& o) {
-  auto sim = std::make_unique<TKWsim>(1);
+  TRunSetup setup;
+  const std::string failure = PrepareRun({o.sim, o.climate, o.start, o.end, o.loops}, setup);
+  if (!failure.empty()) return Fail(failure);
+  TKWsim* sim = setup.Sim.get();
   auto storage = std::make_unique<TStorage>();
 
-  // A simulation file brings its own settings, dates and climate source.
-  TClimateSource source;
-  if (!o.sim.empty()) {
-    TVDFrmOptions options(1);
-    const TSimFileResult opened = OpenSimulation(o.sim, *sim, options, source, o.climate.empty());
-    for (const std::string& m : opened.Messages) std::cerr << PlainLines(m) << "\n";
-    if (!opened.Ok) return 1;
-    if (o.climate.empty() && !(source.UseSILO && source.FileLoaded))
-      return Fail("The simulation file names no SILO climate file that could be read: use --climate");
-  }
-
-  // Opening the climate, as the window does before a run; the run reads it again.
-  const std::filesystem::path file = !o.climate.empty() ? std::filesystem::path(o.climate)
-                                     : !o.sim.empty()   ? std::filesystem::path(source.FileName)
-                                                        : DefaultClimatePath();
-  const TSILOLoadResult loaded = LoadSILOClimate(sim->Climate(), file);
-  if (!loaded.Loaded) return Fail(PlainLines(loaded.Message));
-  const TClimateDates& c = sim->Climate().Dates();
-  TSimDates dates{EncodeDate(c.yr_start, 1, 1), EncodeDate(c.yr_end, 12, 31)};
-  if (!o.sim.empty()) dates = sim->Dates();
-  if (!o.start.empty() && !ParseIsoDate(o.start, dates.dt_start)) return Fail("Invalid start date: " + o.start);
-  if (!o.end.empty() && !ParseIsoDate(o.end, dates.dt_end)) return Fail("Invalid end date: " + o.end);
-  if (o.loops > 0) {
-    TVDOptions v = sim->VDOptions();
-    v.SimLoops = o.loops;
-    sim->SetVDOptions(v);
-  }
-
   TRunController run(*sim, *storage);
-  const std::filesystem::path climateFile = loaded.FileName;
+  const std::filesystem::path climateFile = setup.ClimateFile;
   run.SetSILOClimate([climateFile](TClimate& climate) { return ReadSILOFile(climate, climateFile); });
-  run.SetRunDates(dates);
+  run.SetRunDates(setup.Dates);
   bool drawn = false;
   if (!o.quiet)
     run.Hooks.Progress = [&drawn](Integer percent) {

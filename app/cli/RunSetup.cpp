@@ -1,0 +1,48 @@
+#include "app/cli/RunSetup.h"
+
+#include <iostream>
+
+#include "app/cli/CliSupport.h"
+#include "io/KWSimFileHandling.h"
+#include "io/SILOReader.h"
+#include "io/VDFrmOptions.h"
+#include "model/KWUtils.h"
+
+namespace verda::cli {
+
+std::string PrepareRun(const TRunSetupOptions& o, TRunSetup& setup) {
+  setup.Sim = std::make_unique<TKWsim>(1);
+  TKWsim& sim = *setup.Sim;
+
+  // A simulation file brings its own settings, dates and climate source.
+  TClimateSource source;
+  if (!o.Sim.empty()) {
+    TVDFrmOptions options(1);
+    const TSimFileResult opened = OpenSimulation(o.Sim, sim, options, source, o.Climate.empty());
+    for (const std::string& m : opened.Messages) std::cerr << PlainLines(m) << "\n";
+    if (!opened.Ok) return "Unable to read the simulation file: " + o.Sim;
+    if (o.Climate.empty() && !(source.UseSILO && source.FileLoaded))
+      return "The simulation file names no SILO climate file that could be read: use --climate";
+  }
+
+  // Opening the climate, as the window does before a run; the run reads it again.
+  const std::filesystem::path file = !o.Climate.empty() ? std::filesystem::path(o.Climate)
+                                     : !o.Sim.empty()   ? std::filesystem::path(source.FileName)
+                                                        : DefaultClimatePath();
+  const TSILOLoadResult loaded = LoadSILOClimate(sim.Climate(), file);
+  if (!loaded.Loaded) return PlainLines(loaded.Message);
+  setup.ClimateFile = loaded.FileName;
+  const TClimateDates& c = sim.Climate().Dates();
+  setup.Dates = TSimDates{EncodeDate(c.yr_start, 1, 1), EncodeDate(c.yr_end, 12, 31)};
+  if (!o.Sim.empty()) setup.Dates = sim.Dates();
+  if (!o.Start.empty() && !ParseIsoDate(o.Start, setup.Dates.dt_start)) return "Invalid start date: " + o.Start;
+  if (!o.End.empty() && !ParseIsoDate(o.End, setup.Dates.dt_end)) return "Invalid end date: " + o.End;
+  if (o.Loops > 0) {
+    TVDOptions v = sim.VDOptions();
+    v.SimLoops = o.Loops;
+    sim.SetVDOptions(v);
+  }
+  return {};
+}
+
+}  // namespace verda::cli
