@@ -1,0 +1,57 @@
+#include "io/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace verda {
+namespace {
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("verda-atomic-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::size_t Entries() const {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(AtomicFileTest, ReplacesTheOldFileAndCreatesMissingFolders) {
+  const auto file = dir / "a" / "b" / "sim.rvsx";
+  ASSERT_TRUE(WriteFileAtomically(file, "first"));
+  ASSERT_TRUE(WriteFileAtomically(file, "second"));
+  EXPECT_EQ(Contents(file), "second");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+// A save that cannot finish reports false, leaves the previous file as it was and no temporary file.
+TEST_F(AtomicFileTest, AFailedSaveKeepsThePreviousFile) {
+  const auto blocker = dir / "plain-file";
+  ASSERT_TRUE(WriteFileAtomically(blocker, "keep me"));
+  EXPECT_FALSE(WriteFileAtomically(blocker / "inside.rvsx", "x"));  // the folder is a file
+  EXPECT_EQ(Contents(blocker), "keep me");
+
+  const auto target = dir / "target";
+  std::filesystem::create_directories(target / "occupied");  // a folder cannot be replaced by a file
+  EXPECT_FALSE(WriteFileAtomically(target, "x"));
+  EXPECT_TRUE(std::filesystem::is_directory(target / "occupied"));
+  EXPECT_EQ(Entries(), 2u);  // blocker and target only: no temporary file left behind
+}
+
+}  // namespace
+}  // namespace verda
