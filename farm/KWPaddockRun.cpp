@@ -1,6 +1,8 @@
 // The paddock's day in its fixed order (plants, tree, soil water, soil nutrients) and the paddock
 // totals, shares, weighted means and forage quality read by the management and the results.
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "farm/KWPaddock.h"
 
@@ -30,11 +32,16 @@ void TKWPaddock::RunOneDay() {
   FCutYield = 0;
   FCropYield = TPlantCropYieldVars{};
 
+  // A plant's day reads the soil nutrients only through the environment it was handed at the
+  // start of the day, so the uptakes are taken out together once every plant has run.
+  std::array<const TCSPatchLayerArrayS*, MaxSpecies> uptakes{};
+  std::size_t nUptakes = 0;
   for (Integer ps = 1; ps <= MaxSpecies; ++ps) {
     if (!ActivePlant(ps)) continue;
     FPlant[ps]->RunOneDay();
-    if (FVDOptions.IncludeNutrient) FNutrient->RemovePlantUptake(FPlant[ps]->Vars().Nu_up);
+    uptakes[nUptakes++] = &FPlant[ps]->Vars().Nu_up;
   }
+  if (FVDOptions.IncludeNutrient) FNutrient->RemovePlantUptakes(std::span(uptakes.data(), nUptakes));
   if (TreeActive()) FTree->CalcTransp();
 
   SetWaterPlantInfo();

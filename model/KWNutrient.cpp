@@ -17,6 +17,7 @@ void TKWnutrient::Assign(const TKWclass* source) {
   FParams = src->FParams;
   FEnv = src->FEnv;
   FVars = src->FVars;
+  FOrganicChanged = src->FOrganicChanged;
   FIncludeInorg = src->FIncludeInorg;
   FBulkNuApp = src->FBulkNuApp;
   FSoil_sf = src->FSoil_sf;
@@ -115,6 +116,12 @@ void TKWnutrient::SetVDOptions(const TVDOptions& value) {
   Fp_mx = FVDOptions.IncludePatches ? 2 : 1;
 }
 
+// The concentrations of the organic pools depend on the layers: recompute them at the next summary.
+void TKWnutrient::SetSoilParams(const TSoilParams& value) {
+  TKWclass::SetSoilParams(value);
+  FOrganicChanged = true;
+}
+
 void TKWnutrient::SetParams(const TNuParams& value) {
   FParams = value;
   CalcUrineDistribution();
@@ -187,7 +194,7 @@ void TKWnutrient::StartOfDay() {
   v.Balance = fn_Wnu_tot();
   Deposition();
   DecayPatches();
-  Summaries();
+  MineralOnlySummaries();
   if (DayOfYear(FToday) == 1) {
     FHL_F.Fill(0.0f);
     FHL_S.Fill(0.0f);

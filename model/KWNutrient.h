@@ -2,6 +2,7 @@
 // per soil layer, and mineral nitrogen per layer inside and outside urine patches.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "model/KWClass.h"
@@ -19,6 +20,7 @@ class TKWnutrient : public TKWclass {
   void Assign(const TKWclass* source) override;
   void SetDefs() override;
   void SetVDOptions(const TVDOptions& value) override;
+  void SetSoilParams(const TSoilParams& value) override;
   void Init() override;
   void SetToday(TDateTime value) override;
 
@@ -48,6 +50,8 @@ class TKWnutrient : public TKWclass {
   void SetAnimalInputs(const TNuAnimalInputs& AnimalInputs);
   void ApplyFert(const TCSArrayS& FertApp);
   void RemovePlantUptake(const TCSPatchLayerArrayS& PlantUptake);
+  // Each plant's uptake in turn, with the summaries recomputed once after the last.
+  void RemovePlantUptakes(std::span<const TCSPatchLayerArrayS* const> PlantUptakes);
   // The mineral pools and leaching after the soil water moved the solutes; as SetVars with only
   // those changed, without copying the rest.
   void SetMovedSolutes(const TCSPatchLayerArrayS& WInorg, const TCSPatchArrayS& Leach);
@@ -85,12 +89,14 @@ class TKWnutrient : public TKWclass {
   void RouteMineralisedN();
   void MoveNegativeZone1();
   void RunMineral();
+  void SubtractPlantUptake(const TCSPatchLayerArrayS& PlantUptake);
   void OutputsOfDay();
   void Summaries();
   // What depends on the mineral pools only: after a change that left the organic pools alone.
   void MineralOnlySummaries();
   void MeanLeaching();
   void OrganicSummaries();
+  void ResidueRatios();
   void MineralSummaries();
   void SoilTest();
   void YearEndHalfLives();

@@ -108,6 +108,17 @@ void TKWnutrient::ApplyFert(const TCSArrayS& FertApp) {
 }
 
 void TKWnutrient::RemovePlantUptake(const TCSPatchLayerArrayS& PlantUptake) {
+  SubtractPlantUptake(PlantUptake);
+  MineralOnlySummaries();
+}
+
+void TKWnutrient::RemovePlantUptakes(std::span<const TCSPatchLayerArrayS* const> PlantUptakes) {
+  if (PlantUptakes.empty()) return;
+  for (const TCSPatchLayerArrayS* uptake : PlantUptakes) SubtractPlantUptake(*uptake);
+  MineralOnlySummaries();
+}
+
+void TKWnutrient::SubtractPlantUptake(const TCSPatchLayerArrayS& PlantUptake) {
   TNuVars& v = FVars;
   const double fa = v.fa_patch;
   for (int cs = csNO3; cs <= csK; ++cs) {
@@ -119,7 +130,6 @@ void TKWnutrient::RemovePlantUptake(const TCSPatchLayerArrayS& PlantUptake) {
     }
     v.TotOutputs[CS2El[cs]] = static_cast<Single>(v.TotOutputs[CS2El[cs]] + removed);
   }
-  MineralOnlySummaries();
 }
 
 // Nitrification, denitrification and surface volatilisation in each simulated zone. Each loss is

@@ -74,7 +74,9 @@ void TKWnutrient::SetAnimalInputs(const TNuAnimalInputs& AnimalInputs) {
   for (int L = 1; L <= nL; ++L)
     v.WInorg[zUrine][csNH4][L] =
         static_cast<Single>(v.WInorg[zUrine][csNH4][L] + Fd2L_urine[L] * perArea);
-  Summaries();
+  // Of the organic pools only the dung changed: its ratios are all the organic summaries it moves.
+  ResidueRatios();
+  MineralOnlySummaries();
 }
 
 // The area leaving the patches takes the background amount plus the fraction lam_p of the patch

@@ -29,14 +29,19 @@ void TKWnutrient::MineralOnlySummaries() {
   SoilTest();
 }
 
-void TKWnutrient::OrganicSummaries() {
-  FOrganicChanged = false;
-  const TSoilParams& sp = FSoilParams;
+void TKWnutrient::ResidueRatios() {
   TNuVars& v = FVars;
   for (int el = elC; el <= elK; ++el) {
     v.fNuLitter[el] = static_cast<Single>(Ratio(v.WLitter[el], v.WLitter[elC]));
     v.fNuDung[el] = static_cast<Single>(Ratio(v.WDung[el], v.WDung[elC]));
   }
+}
+
+void TKWnutrient::OrganicSummaries() {
+  FOrganicChanged = false;
+  const TSoilParams& sp = FSoilParams;
+  TNuVars& v = FVars;
+  ResidueRatios();
   const int nL = sp.NoSoilLayers;
   for (int L = 1; L <= nL; ++L) {
     double tot[elK + 1] = {};
