@@ -177,23 +177,4 @@ void TKWnutrient::RunMineral() {
   }
 }
 
-// Amount of a species in the soil solution: nitrate entirely; the others in Langmuir equilibrium
-// with the adsorbed phase, solved in a form that keeps its precision when adsorption dominates.
-Single TKWnutrient::SolutionAmount(Integer z, TChemSpecies cs, Integer L) const {
-  const double W = FVars.WInorg[z][cs][L];
-  if (cs == csNO3) return static_cast<Single>(W);
-  const double th = FEnv.th[L];
-  if (th <= 0 || W <= 0) return 0;
-  const double dz = FSoilParams.dz[L];
-  const double a = FParams.NuAd_al[cs];
-  const double m = FParams.NuAd_mx[cs] * 1e-6;
-  const double f = W / dz;
-  const double c = 1000 * th * a;
-  if (c <= 0) return static_cast<Single>(W);
-  const double g = (a * FSoilParams.BD[L] + 1000 * th) * m - a * f;
-  const double root = std::sqrt(g * g + 4 * c * m * f);
-  const double h = g > 0 ? 2 * m * f / (root + g) : (root - g) / (2 * c);
-  return static_cast<Single>(h * dz * th * 1000);
-}
-
 }  // namespace verda
