@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-#include "EnvGuard.h"
+#include "SimFileFixture.h"
 #include "io/KWSimFileHandling.h"
 
 namespace verda {
@@ -15,17 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class KWSimFileOldTest : public ::testing::Test {
+class KWSimFileOldTest : public test::SimFileFixture {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("verda_simfile_old_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    data = std::make_unique<test::EnvGuard>("XDG_DATA_HOME", (dir / "data").c_str());
-    config = std::make_unique<test::EnvGuard>("XDG_CONFIG_HOME", (dir / "config").c_str());
-    options = std::make_unique<TVDFrmOptions>(1);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  KWSimFileOldTest() : SimFileFixture("verda_simfile_old_") {}
 
   TSimFileResult Open(const std::string& text, TKWsim& sim) {
     const fs::path file = dir / "old.rvsx";
@@ -33,10 +25,6 @@ class KWSimFileOldTest : public ::testing::Test {
     TClimateSource source;
     return OpenSimulation(file, sim, *options, source, false);
   }
-
-  fs::path dir;
-  std::unique_ptr<test::EnvGuard> data, config;
-  std::unique_ptr<TVDFrmOptions> options;
 };
 
 std::string OldFile(const std::string& version, const std::string& simBody, const std::string& rest = "",

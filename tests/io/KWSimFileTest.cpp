@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-#include "EnvGuard.h"
+#include "SimFileFixture.h"
 #include "io/KWSimFileHandling.h"
 
 namespace verda {
@@ -15,17 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class KWSimFileTest : public ::testing::Test {
+class KWSimFileTest : public test::SimFileFixture {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("verda_simfile_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    data = std::make_unique<test::EnvGuard>("XDG_DATA_HOME", (dir / "data").c_str());
-    config = std::make_unique<test::EnvGuard>("XDG_CONFIG_HOME", (dir / "config").c_str());
-    options = std::make_unique<TVDFrmOptions>(1);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  KWSimFileTest() : SimFileFixture("verda_simfile_") {}
 
   TSimFileResult Open(const fs::path& file, TKWsim& sim) {
     TClimateSource source;
@@ -36,10 +28,6 @@ class KWSimFileTest : public ::testing::Test {
     std::ofstream(file) << text;
     return file;
   }
-
-  fs::path dir;
-  std::unique_ptr<test::EnvGuard> data, config;
-  std::unique_ptr<TVDFrmOptions> options;
 };
 
 // Changes stored fields of every group away from their defaults.
