@@ -1,6 +1,7 @@
-// Speed and memory of whole runs as the Run button makes them: the default simulation over the
-// built-in climate's whole period, and a thirty-paddock rotation over twenty years. Reports
-// simulated paddock-days per second and the process's peak resident memory (VmHWM) so far.
+// Speed and memory of whole runs as the Run button makes them, over the built-in climate's whole
+// period: the default simulation (one paddock set-stocked with sheep), and a thirty-paddock rotation
+// grazed by a herd of 300 dairy cows. Reports simulated paddock-days per second and the process's
+// peak resident memory (VmHWM) so far.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "farm/KWSim.h"
 #include "io/SILOReader.h"
+#include "model/KWanimal.h"
 #include "model/KWUtils.h"
 #include "results/RunController.h"
 
@@ -29,8 +32,19 @@ double PeakMemoryMB() {
   return 0;
 }
 
-// One whole run; false (with the message as the error) when the controller refuses it.
-void Run(benchmark::State& state, Integer option, Integer paddocks, TDateTime d0, TDateTime d1) {
+// Replaces every mob with dairy cows and grazes one herd of 300 cows.
+void DairyHerd(TKWsim& sim) {
+  const TKWanimal dairy(3);
+  for (Integer n = 1; n <= MaxAnimalSystems; ++n) sim.Animal(n).Assign(&dairy);
+  const Integer cat = sim.AnimalCat();
+  sim.SetManOption_stock(cat, 3);
+  for (Integer n = 1; n <= MaxAnimalSystems; ++n) sim.SetImplementAnimalSysNo(cat, n, n == 1);
+  sim.SetNoAnimals_init(cat, 1, 300);
+}
+
+// One whole run over the climate's complete years; the controller's message is the error when it
+// refuses the run.
+void Run(benchmark::State& state, Integer option, Integer paddocks, bool dairy) {
   double paddockDays = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -38,17 +52,16 @@ void Run(benchmark::State& state, Integer option, Integer paddocks, TDateTime d0
     auto storage = std::make_unique<TStorage>();
     sim->SetManOption(option);
     for (Integer p = 1; p <= MaxPaddocks; ++p) sim->SetImplementPaddock(p, p <= paddocks);
+    if (dairy) DairyHerd(*sim);
     TRunController run(*sim, *storage);
     const std::filesystem::path file = ClimateFile();
     run.SetSILOClimate([file](TClimate& c) { return ReadSILOFile(c, file); });
-    if (d0 == 0) {
-      if (!LoadSILOClimate(sim->Climate(), file).Loaded) {
-        state.SkipWithError("the built-in climate cannot be read");
-        return;
-      }
-      d0 = EncodeDate(sim->Climate().Dates().yr_start, 1, 1);
-      d1 = EncodeDate(sim->Climate().Dates().yr_end, 12, 31);
+    if (!LoadSILOClimate(sim->Climate(), file).Loaded) {
+      state.SkipWithError("the built-in climate cannot be read");
+      return;
     }
+    const TDateTime d0 = EncodeDate(sim->Climate().Dates().yr_start, 1, 1);
+    const TDateTime d1 = EncodeDate(sim->Climate().Dates().yr_end, 12, 31);
     run.SetRunDates({d0, d1});
     state.ResumeTiming();
     const TRunResult r = run.RunSimulation();
@@ -62,12 +75,12 @@ void Run(benchmark::State& state, Integer option, Integer paddocks, TDateTime d0
   state.counters["peak_MB"] = PeakMemoryMB();
 }
 
-void BM_DefaultSimulationWholeClimate(benchmark::State& state) { Run(state, moSP_Graze, 1, 0, 0); }
+void BM_DefaultSimulationWholeClimate(benchmark::State& state) { Run(state, moSP_Graze, 1, false); }
 BENCHMARK(BM_DefaultSimulationWholeClimate)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_ThirtyPaddockRotation20Years(benchmark::State& state) {
-  Run(state, moMP_Graze, MaxPaddocks, EncodeDate(1911, 1, 1), EncodeDate(1930, 12, 31));
+void BM_ThirtyPaddockDairyRotationWholeClimate(benchmark::State& state) {
+  Run(state, moMP_Graze, MaxPaddocks, true);
 }
-BENCHMARK(BM_ThirtyPaddockRotation20Years)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ThirtyPaddockDairyRotationWholeClimate)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
