@@ -1,5 +1,6 @@
-// The farm's daily mass-balance checks: the largest imbalance of the day among the implemented
-// paddocks' plants, soils and soil water and among the mobs that took part, by quantity.
+// The farm's daily checks: the largest mass-balance error of the day among the implemented
+// paddocks' plants, soils and soil water and among the mobs that took part, by quantity, and the
+// smallest of their pools.
 #pragma once
 
 #include "farm/KWSim.h"
@@ -19,5 +20,10 @@ struct TSimDayBalances {
 
 // Largest absolute values of the day just run.
 TSimDayBalances DayBalances(const TKWsim& sim);
+
+// Smallest amount held in any pool of the implemented paddocks (plant tissue, litter, dung, soil
+// organic and mineral pools, soil water) and of the mobs that took part (protein, fat, weight):
+// negative only when a pool has been overdrawn.
+double SmallestPool(const TKWsim& sim);
 
 }  // namespace verda

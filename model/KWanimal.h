@@ -122,6 +122,8 @@ class TKWanimal : public TKWclass {
   Single WF_opt() const { return WF_opt_; }
 
  private:
+  // Protein not formed for want of N (shortfall < 0) after the day's growth; lowers Cr by its carbon.
+  void LimitProteinToNitrogen(double shortfall, double& Cr);
   void SetDefsSheep();
   void SetDefsCattle();
   void SetDefsDairy();

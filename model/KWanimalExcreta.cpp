@@ -35,9 +35,14 @@ void TKWanimal::CalcDynamics() {
   o.Nu_urine[elN] = static_cast<Single>(0.85 * IN - Nr - M);
   if (o.Nu_urine[elN] < 0) {
     if (FLact && FVDOptions.IncludeNutrient && p.fNu_milk[elN] > 0) {
+      // Milk is cut to the N left; the cut milk's carbon is respired instead of leaving as milk.
+      const double cut = v.Milk;
       v.Milk = static_cast<Single>(std::max(0.0, v.Milk + double(o.Nu_urine[elN]) / p.fNu_milk[elN]));
       v.Milk_solids = static_cast<Single>(double(v.Milk) * p.fMilkSolids);
+      Cr -= (cut - v.Milk) * p.fNu_milk[elC];
+      Nr -= (cut - v.Milk) * p.fNu_milk[elN];
     }
+    if (FVDOptions.IncludeNutrient) LimitProteinToNitrogen(0.85 * IN - Nr - M, Cr);
     o.Nu_urine[elN] = 0;
   }
 
@@ -59,6 +64,19 @@ void TKWanimal::CalcDynamics() {
     v.Balance[elN] = static_cast<Single>(double(W_start[elN]) - fN_protein * v.W_P + IN - o.Nu_dung[elN] -
                                          o.Nu_urine[elN] - NrFoetus - milkN);
   }
+}
+
+// The N eaten cannot cover the N retained (shortfall < 0): the protein that N would have formed is
+// not formed, its carbon is respired, and the body's water follows its protein.
+void TKWanimal::LimitProteinToNitrogen(double shortfall, double& Cr) {
+  if (shortfall >= 0) return;
+  TAnimalVars& v = FVars;
+  const double dP = -shortfall / fN_protein;
+  v.W_P = static_cast<Single>(double(v.W_P) - dP);
+  v.dW_P_net = static_cast<Single>(double(v.dW_P_net) - dP);
+  v.W_H = static_cast<Single>(double(FParams.W_H2P) * v.W_P);
+  v.W = static_cast<Single>(double(v.W_P) + v.W_F + v.W_H + (FPreg ? v.W_foetus : 0.0f));
+  Cr -= fC_protein * dP;
 }
 
 // Daily fraction of standing dead pasture trampled to litter: a rectangular hyperbola in stocking

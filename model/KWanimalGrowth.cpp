@@ -88,10 +88,17 @@ void TKWanimal::CalcMErequirements() {
 namespace {
 
 // Net protein change from the ME put into protein; a mature animal keeps half its mature protein.
+// Protein held at that floor does not decay, so the net change is what the body actually lost and
+// the excreta and respiration carry no protein that is still in the body.
 void UpdateBody(TAnimalVars& v, const TAnimalParams& p, bool mature) {
   v.dW_P_net = static_cast<Single>(double(p.Y_Pg) / p.E_P * (double(v.ME_P_maint) + v.ME_P_growth) - v.dW_P_decay);
+  const Single before = v.W_P;
   v.W_P = static_cast<Single>(double(v.W_P) + v.dW_P_net);
-  if (mature) v.W_P = std::max(v.W_P, static_cast<Single>(0.5 * p.W_Pmx));
+  const Single floor = static_cast<Single>(0.5 * p.W_Pmx);
+  if (mature && v.W_P < floor) {
+    v.W_P = std::min(floor, before);
+    v.dW_P_net = static_cast<Single>(double(v.W_P) - before);
+  }
 }
 
 // Water, live weight and foetus after protein and fat have changed.

@@ -150,8 +150,8 @@ TEST(KWanimalGrowthTest, LowNitrogenDietCutsMilkUntilUrineNIsZero) {
   EXPECT_LT(v.Milk, milkBefore - 1);
   EXPECT_NEAR(v.Milk_solids, v.Milk * p.fMilkSolids, 1e-5);
   EXPECT_NEAR(v.Balance[elN], 0, 1e-5);
-  // Respiration keeps the retained C of the milk before the cut; the balance shows the difference.
-  EXPECT_NEAR(v.Balance[elC], (milkBefore - v.Milk) * p.fNu_milk[elC], 2e-3);
+  // The carbon of the milk cut is respired, so no carbon is lost from the balance.
+  EXPECT_NEAR(v.Balance[elC], 0, 1e-5);
 
   // Without nitrogen in the simulation the milk is not limited by it.
   TKWanimal c = LactatingCow(0.08f, false);
@@ -204,22 +204,25 @@ TEST(KWanimalGrowthTest, DailyCarbonAndNitrogenBalanceIsZero) {
   }
 }
 
-// N absorbed below the N retained in protein cannot come out of urine (urine N stays at zero); the
-// N balance then shows exactly that shortfall.
-TEST(KWanimalGrowthTest, NitrogenShortfallOfANonLactatingAnimalShowsInTheBalance) {
+// N absorbed below the N a growing animal would retain in protein limits its protein growth to the
+// N available: urine N is zero, no N is created and the carbon of the protein not formed is respired.
+TEST(KWanimalGrowthTest, NitrogenShortfallOfANonLactatingAnimalLimitsItsProtein) {
   TKWanimal a = Newborn(1, 1);
   for (int d = 0; d < 90; ++d) a.GrowSimple();
   TFeedMan_an r = Rules({2, 1});
   r.Conc_an_mn = 1;
   SetAllRules(a, r);
+  const Single proteinBefore = a.Vars().W_P;
   GrazeDay(a, kStart + 1, OnePasture(800, 600, 300, 300), 10);
   const TAnimalVars& v = a.Vars();
   const TAnimalIntake& in = a.Intake();
   const double M = 2.2222222 * in.Intake_tot_an[elC] * a.Params().fBN * a.Params().muB;
-  const double urine = 0.85 * in.Intake_tot_an[elN] - 0.16 * v.dW_P_net - M;
-  ASSERT_LT(urine, 0);
+  const double available = 0.85 * in.Intake_tot_an[elN] - M;
   EXPECT_EQ(a.Outputs().Nu_urine[elN], 0);
-  EXPECT_NEAR(v.Balance[elN], urine, 1e-6);
+  EXPECT_NEAR(0.16 * v.dW_P_net, available, 1e-7);
+  EXPECT_NEAR(v.W_P - proteinBefore, v.dW_P_net, 1e-6);
+  EXPECT_NEAR(v.W, v.W_P + v.W_F + v.W_H, 1e-5);
+  EXPECT_NEAR(v.Balance[elN], 0, 1e-6);
   EXPECT_NEAR(v.Balance[elC], 0, 1e-6);
 }
 
