@@ -144,6 +144,7 @@ TEST_P(LongRunTest, HundredAndElevenYearsKeepEveryInvariant) {
   EXPECT_LT(w.Balances.AnimalN, 1e-6 * body);
   EXPECT_LT(w.Balances.PaddockC, 1e-4);
   EXPECT_LT(w.Balances.PaddockN, 1e-5);
+  EXPECT_TRUE(std::isfinite(w.SmallestPool));  // the pools were looked at
   EXPECT_GE(w.SmallestPool, 0.0);
   EXPECT_EQ(w.NonFinite, 0u);
 }
