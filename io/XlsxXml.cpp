@@ -1,6 +1,7 @@
 #include "io/XlsxXml.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "io/XlsxZip.h"
 
@@ -53,9 +54,16 @@ void TXmlSink::Unsigned(std::uint64_t value) {
 
 void TXmlSink::Number(double value) {
   char text[48];
-  char* const end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 16).ptr;
-  for (char* p = text; p != end; ++p)
-    if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+  char* end = text;
+  // Whole numbers below 10^15 (not -0) print as their digits, which the integer conversion gives
+  // much faster: dates, years, days and the many zeros.
+  if (value == std::trunc(value) && std::fabs(value) < 1e15 && !(value == 0 && std::signbit(value))) {
+    end = std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value)).ptr;
+  } else {
+    end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 16).ptr;
+    for (char* p = text; p != end; ++p)
+      if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+  }
   *this << std::string_view(text, static_cast<std::size_t>(end - text));
 }
 
