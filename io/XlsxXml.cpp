@@ -53,18 +53,8 @@ void TXmlSink::Unsigned(std::uint64_t value) {
 }
 
 void TXmlSink::Number(double value) {
-  char text[48];
-  char* end = text;
-  // Whole numbers below 10^15 (not -0) print as their digits, which the integer conversion gives
-  // much faster: dates, years, days and the many zeros.
-  if (value == std::trunc(value) && std::fabs(value) < 1e15 && !(value == 0 && std::signbit(value))) {
-    end = std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value)).ptr;
-  } else {
-    end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 16).ptr;
-    for (char* p = text; p != end; ++p)
-      if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
-  }
-  *this << std::string_view(text, static_cast<std::size_t>(end - text));
+  char text[NumberTextSize];
+  *this << std::string_view(text, static_cast<std::size_t>(NumberText(text, value) - text));
 }
 
 void TXmlSink::Text(std::string_view text) {
@@ -92,6 +82,17 @@ void TXmlSink::Attribute(std::string_view text) {
     }
   }
   if (FBuffer.size() >= FlushSize) Flush();
+}
+
+char* NumberText(char* text, double value) {
+  // Whole numbers below 10^15 (not -0) print as their digits, which the integer conversion gives
+  // much faster: dates, years, days and the many zeros.
+  if (value == std::trunc(value) && std::fabs(value) < 1e15 && !(value == 0 && std::signbit(value)))
+    return std::to_chars(text, text + NumberTextSize, static_cast<std::int64_t>(value)).ptr;
+  char* const end = std::to_chars(text, text + NumberTextSize, value, std::chars_format::general, 16).ptr;
+  for (char* p = text; p != end; ++p)
+    if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+  return end;
 }
 
 std::string ColumnName(std::uint32_t col) {

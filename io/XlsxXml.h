@@ -23,7 +23,7 @@ class TXmlSink {
     return *this;
   }
   void Unsigned(std::uint64_t value);
-  // As the C library prints "%.16G": 16 significant digits, an upper-case exponent and INF, NAN.
+  // The text of NumberText.
   void Number(double value);
   // Cell text: & < > escaped, and control characters other than tab and newline written as _xHHHH_.
   void Text(std::string_view text);
@@ -38,6 +38,10 @@ class TXmlSink {
   std::string FBuffer;
 };
 
+inline constexpr std::size_t NumberTextSize = 48;
+// Writes a cell's number as the C library prints "%.16G" (16 significant digits, an upper-case
+// exponent, INF and NAN) into text (NumberTextSize bytes at least); returns the end of the text.
+char* NumberText(char* text, double value);
 // "A" for column 1, "Z" for 26, "AA" for 27 ...
 std::string ColumnName(std::uint32_t col);
 // Cell text as written by TXmlSink::Text.
