@@ -42,7 +42,8 @@ std::string ContentTypesPart(std::size_t sheets) {
        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
   s += "<Override PartName=\"/docProps/app.xml\" ContentType=\"" + office + "extended-properties+xml\"/>";
-  s += "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>";
+  s += "<Override PartName=\"/docProps/core.xml\" "
+       "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>";
   s += "<Override PartName=\"/xl/styles.xml\" ContentType=\"" + office + "spreadsheetml.styles+xml\"/>";
   s += "<Override PartName=\"/xl/theme/theme1.xml\" ContentType=\"" + office + "theme+xml\"/>";
   s += "<Override PartName=\"/xl/workbook.xml\" ContentType=\"" + office + "spreadsheetml.sheet.main+xml\"/>";

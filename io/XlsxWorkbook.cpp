@@ -37,7 +37,8 @@ bool SameName(const std::string& a, const std::string& b) {
 // the name of another sheet in any letter case.
 bool ValidSheetName(const std::string& name, const std::vector<std::unique_ptr<TXlsxSheet>>& sheets) {
   if (name.empty() || name.front() == '\'' || name.back() == '\'') return false;
-  const auto characters = std::count_if(name.begin(), name.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  const auto characters =
+      std::count_if(name.begin(), name.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
   if (characters > 31 || name.find_first_of("[]:*?/\\") != std::string::npos) return false;
   return std::none_of(sheets.begin(), sheets.end(), [&](const auto& s) { return SameName(s->Name(), name); });
 }
@@ -131,7 +132,8 @@ bool TXlsxSheet::Emit(TXmlSink& out, bool selected) const {
   });
   if (!fits) return false;
   std::vector<std::string> names(static_cast<std::size_t>(maxCol) + 1);
-  for (Integer c = minCol; c <= maxCol; ++c) names[static_cast<std::size_t>(c)] = ColumnName(static_cast<std::uint32_t>(c));
+  for (Integer c = minCol; c <= maxCol; ++c)
+    names[static_cast<std::size_t>(c)] = ColumnName(static_cast<std::uint32_t>(c));
 
   out << XmlDeclaration << WorksheetStart << "<dimension ref=\"";
   if (maxRow == 0) {
@@ -171,7 +173,8 @@ bool TXlsxSheet::Emit(TXmlSink& out, bool selected) const {
     if (row != current) {
       if (current != 0) out << "</row>";
       current = row;
-      rowRef = std::string_view(rowText, static_cast<std::size_t>(std::to_chars(rowText, rowText + sizeof rowText, row).ptr - rowText));
+      rowRef = std::string_view(
+          rowText, static_cast<std::size_t>(std::to_chars(rowText, rowText + sizeof rowText, row).ptr - rowText));
       out << "<row r=\"" << rowRef << "\">";
     }
     out << "<c r=\"" << names[static_cast<std::size_t>(col)] << rowRef;
@@ -189,8 +192,9 @@ bool TXlsxSheet::Emit(TXmlSink& out, bool selected) const {
       case TexBlock::TKind::Text: {
         const std::string& text = b.Text(r, c);
         // Spaces at either end are kept only when the cell says so.
-        out << (SpaceAtEnd(text.front()) || SpaceAtEnd(text.back()) ? "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">"
-                                                                     : "\" t=\"inlineStr\"><is><t>");
+        out << (SpaceAtEnd(text.front()) || SpaceAtEnd(text.back())
+                    ? "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">"
+                    : "\" t=\"inlineStr\"><is><t>");
         out.Text(text);
         out << "</t></is></c>";
         break;

@@ -1,20 +1,18 @@
-#include "io/XlsxWorkbook.h"
-
 #include <gtest/gtest.h>
-
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <orcus/zip_archive.hpp>
+#include <orcus/zip_archive_stream.hpp>
 #include <random>
 #include <sstream>
 
 #include "TestData.h"
 #include "WorkbookWriter.h"
 #include "io/Workbook.h"
+#include "io/XlsxWorkbook.h"
 #include "io/XlsxXml.h"
 
 namespace verda {
@@ -60,10 +58,27 @@ std::string Written(double v) {
 // Numbers are written as the C library prints them with 16 significant digits, the text the
 // workbooks of earlier versions held.
 TEST(XlsxNumberTest, NumbersAsPrintfWithSixteenDigits) {
-  const double table[] = {0,     -0.0,  1,      -5,     1e15,   1e15 - 1, 1e16,   999999999999999.5, 0.1f, 0.1,
-                          1e-300, 1e20, 1.5e-5, -2.5e-5, 123456789012345678.0, 4018, 519.6273922920227,
-                          std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                          std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min(),
+  const double table[] = {0,
+                          -0.0,
+                          1,
+                          -5,
+                          1e15,
+                          1e15 - 1,
+                          1e16,
+                          999999999999999.5,
+                          0.1f,
+                          0.1,
+                          1e-300,
+                          1e20,
+                          1.5e-5,
+                          -2.5e-5,
+                          123456789012345678.0,
+                          4018,
+                          519.6273922920227,
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::denorm_min(),
                           std::numeric_limits<double>::max()};
   for (const double v : table) EXPECT_EQ(Written(v), Printed(v)) << v;
   std::mt19937_64 random(7);
@@ -138,10 +153,13 @@ TEST_F(XlsxWorkbookTest, SheetPartOfOverlappingBlocks) {
                 .find("<sheets><sheet name=\"Info &amp; &lt;more&gt;\" sheetId=\"1\" r:id=\"rId1\"/><sheet "
                       "name=\"Data\" sheetId=\"2\" r:id=\"rId2\"/></sheets>"),
             std::string::npos);
-  EXPECT_NE(Part(file, "docProps/app.xml").find("<vt:lpstr>Info &amp; &lt;more&gt;</vt:lpstr><vt:lpstr>Data</vt:lpstr>"),
-            std::string::npos);
-  EXPECT_NE(Part(file, "xl/_rels/workbook.xml.rels").find("Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\""),
-            std::string::npos);
+  EXPECT_NE(
+      Part(file, "docProps/app.xml").find("<vt:lpstr>Info &amp; &lt;more&gt;</vt:lpstr><vt:lpstr>Data</vt:lpstr>"),
+      std::string::npos);
+  EXPECT_NE(
+      Part(file, "xl/_rels/workbook.xml.rels")
+          .find("Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\""),
+      std::string::npos);
 
   // The program's own reader sees the same cells.
   TWorkbook read;
