@@ -15,9 +15,15 @@ namespace {
 
 using namespace verda;
 
+// The built-in climate beside the sources. A compiler cache may give this file's name relative to
+// the build folder; the folder above the program's own then holds the sources.
 std::filesystem::path ClimateFile() {
-  const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path();
-  return root / "examples" / "AU_Dalby_fao56.txt";
+  const std::filesystem::path name = std::filesystem::path("examples") / "AU_Dalby_fao56.txt";
+  const std::filesystem::path beside = std::filesystem::path(__FILE__).parent_path().parent_path() / name;
+  std::error_code ec;
+  if (std::filesystem::exists(beside, ec)) return beside;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? beside : program.parent_path().parent_path().parent_path() / name;
 }
 
 void Export(benchmark::State& state, Integer option, Integer paddocks) {

@@ -76,18 +76,28 @@ void TexInfo::Write2arrV(Integer ItemNo, Integer SubItemNo, Integer crvID_index,
       } else {
         arrV.SetText(0, 0, heading);
       }
+      // The calendar date and day of the year step along with the rows.
+      TDateParts p = DecodeDate(first);
+      Integer doy = DayOfYear(first);
       for (Integer r = 1; r < ro_count; ++r) {
-        const TDateTime day = first + r - 1;
-        const TDateParts p = DecodeDate(day);
-        const double v = value(data.Getx(ItemNo, SubItemNo, p.Year, DayOfYear(day)));
+        const double v = value(data.Getx(ItemNo, SubItemNo, p.Year, doy));
         if (IncDate) {
-          arrV.SetDate(r, 0, day);
+          arrV.SetDate(r, 0, first + r - 1);
           arrV.SetNumber(r, 1, p.Year);
           arrV.SetNumber(r, 2, p.Month);
           arrV.SetNumber(r, 3, p.Day);
           arrV.SetNumber(r, 4, v);
         } else {
           arrV.SetNumber(r, 0, v);
+        }
+        ++doy;
+        if (++p.Day > DaysOfMonth(p.Year, p.Month)) {
+          p.Day = 1;
+          if (++p.Month > 12) {
+            p.Month = 1;
+            ++p.Year;
+            doy = 1;
+          }
         }
       }
       break;

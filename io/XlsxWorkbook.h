@@ -1,18 +1,17 @@
-// A workbook file written with libxlsxwriter: sheets receive rectangular blocks of cells and single
-// cells anywhere, and each finished sheet is streamed row by row, so memory holds one sheet at most.
+// A workbook file (xlsx): sheets receive rectangular blocks of cells and single cells anywhere, and
+// each finished sheet is streamed row by row into the package, so memory holds one sheet at most.
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/KWStuff.h"
-
-struct lxw_workbook;
-struct lxw_worksheet;
-struct lxw_format;
 
 namespace verda {
 
@@ -50,6 +49,8 @@ class TexBlock {
 };
 
 class TXlsxWorkbook;
+class TXmlSink;
+class TZipWriter;
 
 // A sheet being filled. Rows and columns count from 1 as the sheet shows them (A1 is 1, 1). A block
 // placed later covers whatever an earlier one put in its range, empty cells included.
@@ -66,28 +67,38 @@ class TXlsxSheet {
     Integer Row, Col;
     TexBlock Block;
   };
-  TXlsxSheet(TXlsxWorkbook& book, lxw_worksheet* sheet, std::string name)
-      : FBook(book), FSheet(sheet), FName(std::move(name)) {}
-  // Writes the cells into the workbook, top row first; false when the library refuses a cell.
-  bool Emit();
+  struct TColumns {
+    Integer Last;
+    double Width;
+  };
+  explicit TXlsxSheet(std::string name) : FName(std::move(name)) {}
+  // Calls f(row, col, block, r, c) for every cell that shows a number, a date or a non-empty text,
+  // row by row and left to right.
+  template <typename F>
+  void ForEachCell(F f) const;
+  // Writes the sheet's part, top row first; false when a cell lies outside the sheet's limits or
+  // its text is too long.
+  bool Emit(TXmlSink& out, bool selected) const;
 
-  TXlsxWorkbook& FBook;
-  lxw_worksheet* FSheet;
   std::string FName;
   std::vector<TPlaced> FBlocks;
+  std::map<Integer, TColumns> FColumns;  // by first column
+  bool FFailed = false;
 };
 
 // The workbook: created at a file name, sheets added in order, then closed (written) or discarded.
 class TXlsxWorkbook {
  public:
-  // False when the library cannot start a workbook for that file.
+  TXlsxWorkbook();
+  // False when the file cannot be started.
   bool Create(const std::filesystem::path& file);
   ~TXlsxWorkbook();
 
   // Adds a sheet after the last one; the previous sheet is written out first. Nullptr when the
   // name is refused or an earlier sheet could not be written.
   TXlsxSheet* AddSheet(const std::string& name);
-  // The sheet shown when the workbook opens (0 the first).
+  // The sheet shown when the workbook opens (0 the first, the default); it is chosen before that
+  // sheet is written out, that is before the sheet after it is added.
   void Activate(std::size_t index) { FActive = index; }
   // Writes the last sheet and the file; false on any failure.
   bool Close();
@@ -95,12 +106,13 @@ class TXlsxWorkbook {
   void Discard();
 
  private:
-  friend class TXlsxSheet;
   bool EmitLast();
+  void AddPart(const std::string& name, std::string_view text);
 
-  lxw_workbook* FBook = nullptr;
-  lxw_format* FDateFormat = nullptr;
+  std::unique_ptr<TZipWriter> FZip;
+  std::time_t FCreated = 0;
   std::vector<std::unique_ptr<TXlsxSheet>> FSheets;
+  std::size_t FEmitted = 0;  // sheets written into the package
   std::size_t FActive = 0;
   bool FFailed = false;
 };
