@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace verda {
 
@@ -56,8 +57,21 @@ double fn_RampScale(double h, double x1, double x0, double x) {
 
 double HalfLifeRate(double t) { return t > 0 ? std::log(2.0) / t : -1; }
 
-std::int64_t Round(double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
-std::int64_t Trunc(double x) { return static_cast<std::int64_t>(std::trunc(x)); }
+namespace {
+
+// A whole double as an integer: NaN gives 0 and values beyond the integer range its nearest end.
+std::int64_t Saturate(double whole) {
+  constexpr double top = 9223372036854775807.0;  // 2^63, the first double above the range
+  if (std::isnan(whole)) return 0;
+  if (whole >= top) return std::numeric_limits<std::int64_t>::max();
+  if (whole < -top) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(whole);
+}
+
+}  // namespace
+
+std::int64_t Round(double x) { return Saturate(std::nearbyint(x)); }
+std::int64_t Trunc(double x) { return Saturate(std::trunc(x)); }
 
 void SetRandSeed(std::uint32_t seed) { gSeed = seed; }
 std::uint32_t RandSeed() { return gSeed; }

@@ -21,7 +21,8 @@ double fn_PeakScale(double a, double xm, double x);
 double fn_RampScale(double h, double x1, double x0, double x);
 double HalfLifeRate(double t);
 
-// Rounding of the model: halves go to the even neighbour; Trunc drops the fraction.
+// Rounding of the model: halves go to the even neighbour; Trunc drops the fraction. Both give 0
+// for NaN and the nearest end of the range beyond it.
 std::int64_t Round(double x);
 std::int64_t Trunc(double x);
 

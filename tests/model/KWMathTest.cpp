@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+
+#include <cmath>
 
 namespace verda {
 namespace {
@@ -34,6 +37,22 @@ TEST(KWMathTest, RoundingTakesHalvesToEven) {
   EXPECT_EQ(Round(3.5), 4);
   EXPECT_EQ(Round(-2.5), -2);
   EXPECT_EQ(Trunc(-2.7), -2);
+}
+
+// A value with no integer of its own (an empty canopy's LAI ratio, an overflowed pool) never makes
+// the conversion undefined: NaN gives 0, anything beyond the range its nearest end.
+TEST(KWMathTest, RoundingOfValuesWithoutAnInteger) {
+  constexpr auto top = std::numeric_limits<std::int64_t>::max();
+  constexpr auto bottom = std::numeric_limits<std::int64_t>::min();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (auto* f : {&Round, &Trunc}) {
+    EXPECT_EQ(f(std::nan("")), 0);
+    EXPECT_EQ(f(inf), top);
+    EXPECT_EQ(f(-inf), bottom);
+    EXPECT_EQ(f(1e300), top);
+    EXPECT_EQ(f(-9223372036854775808.0), bottom);
+    EXPECT_EQ(f(4.5e18), 4500000000000000000);
+  }
 }
 
 TEST(KWMathTest, RandomSequenceRepeatsFromSeedOne) {
