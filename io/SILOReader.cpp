@@ -3,9 +3,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
+#include "model/KWMath.h"
 #include "model/KWUtils.h"
 
 namespace verda {
@@ -129,6 +132,44 @@ bool ReadWholeFile(const std::filesystem::path& fileName, std::string& text) {
   return true;
 }
 
+// The text last read into a store, the mark that read left on the store, the day the store was
+// left on and the generator's seed after the hours of rain were drawn. A store that still carries
+// the mark holds exactly what reading the same text again would give it.
+struct TLastRead {
+  std::string Text;
+  std::uint64_t Stamp = 0;
+  TDateTime LastDay = 0;
+  std::uint32_t Seed = 0;
+};
+
+std::mutex LastReadMutex;
+TLastRead LastRead;
+std::uint64_t StampCount = 0;
+
+// Leaves the store and the generator as a new read of text would; false when the store no longer
+// holds what the last read of this text put in it.
+bool KeepLastRead(TClimate& climate, const std::string& text) {
+  const std::lock_guard lock(LastReadMutex);
+  if (climate.SourceStamp() == 0 || climate.SourceStamp() != LastRead.Stamp || text != LastRead.Text)
+    return false;
+  climate.SetToday(LastRead.LastDay);
+  SetRandSeed(LastRead.Seed);
+  return true;
+}
+
+void RememberRead(TClimate& climate, std::string&& text, TDateTime lastDay) {
+  const std::lock_guard lock(LastReadMutex);
+  LastRead.Text = std::move(text);
+  LastRead.Stamp = ++StampCount;
+  LastRead.LastDay = lastDay;
+  LastRead.Seed = RandSeed();
+  climate.SetSourceStamp(LastRead.Stamp);
+}
+
+Integer SummaryResult(const TClimate& climate) {
+  return climate.Summary().GoodSummary ? SILOReadGood : SILOReadNoSummary;
+}
+
 }  // namespace
 
 bool ParseSILOText(std::string_view text, TSILOData& data) {
@@ -163,8 +204,11 @@ bool ParseSILOText(std::string_view text, TSILOData& data) {
 
 Integer ReadSILOFile(TClimate& climate, const std::filesystem::path& fileName) {
   std::string text;
+  if (!ReadWholeFile(fileName, text)) return SILOReadFailed;
+  // The window reads the file again at every run: unchanged text into an unchanged store is kept.
+  if (KeepLastRead(climate, text)) return SummaryResult(climate);
   TSILOData data;
-  if (!ReadWholeFile(fileName, text) || !ParseSILOText(text, data)) return SILOReadFailed;
+  if (!ParseSILOText(text, data)) return SILOReadFailed;
 
   TClimateParams params = climate.Params();
   params.lat = data.lat;
@@ -188,7 +232,8 @@ Integer ReadSILOFile(TClimate& climate, const std::filesystem::path& fileName) {
   climate.SetDates(dates);
   climate.Init();
   climate.CalcSummary();
-  return climate.Summary().GoodSummary ? SILOReadGood : SILOReadNoSummary;
+  RememberRead(climate, std::move(text), dates.dt_end);
+  return SummaryResult(climate);
 }
 
 }  // namespace verda
