@@ -73,7 +73,7 @@ class TKWwater : public TKWclass {
   Integer ChooseSteps() const;
   void StartDay(Integer N);
   void RunStep(Integer i, Integer N);
-  void MoveSolutes(const TLayerArrayS& f, int first, int last);
+  void MoveSolutes(const TLayerArrayS& f);
   void Evaporate();
   Single EvapShare(int L, Single th) const;
 

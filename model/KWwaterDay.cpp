@@ -1,9 +1,7 @@
 // Soil water component: the day split into sub-steps, each intercepting, infiltrating, draining,
 // moving solutes, evaporating, transpiring, dripping and running off, then the daily balance.
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 #include "model/KWMath.h"
@@ -17,9 +15,6 @@ constexpr TChemSpecies MobileSpecies[] = {csNO3, csNH4};
 
 // What a store with the given spare room takes of the water offered to it.
 double Uptake(double room, double offered) { return std::max(0.0, std::min(room, offered)); }
-
-// A finite amount of at least +0, which a layer that neither gives nor takes keeps unchanged.
-bool PlainAmount(Single x) { return std::bit_cast<std::uint32_t>(x) <= 0x7f7fffffu; }
 
 // Nothing to step: the thicknesses today are all positive finite numbers.
 bool RegularThickness(Single dz) { return dz > 0 && dz <= std::numeric_limits<Single>::max(); }
@@ -102,17 +97,20 @@ void TKWwater::RunStep(Integer i, Integer N) {
   v.m_surface = static_cast<Single>(v.m_surface + w);
   const bool surfaceWetted = w > 0;
 
-  // Infiltration and drainage as daily rates applied for 1/N of a day.
+  // Infiltration and drainage as daily rates applied for 1/N of a day. A layer drains only above
+  // field capacity; f is the share of its solution leaving with the water (zero without flow).
   TBoundArray<double, 0, MaxSoilLayers> q{};
   TLayerArrayS f{};
   bool draining = false;
   for (int L = 1; L <= n; ++L) {
+    if (!(v.th[L] > p.th_fc[L])) continue;
     const double excess = static_cast<double>(v.th[L]) - p.th_fc[L];
-    if (excess > 0) {
-      q[L] = std::min<double>(fn_q_th(v.th[L], p.Ksat[L], p.th_sat[L], sigma[L]),
-                              excess * sp.dz[L] * N);
-      draining = draining || q[L] > 0;
-    }
+    q[L] = std::min<double>(fn_q_th(v.th[L], p.Ksat[L], p.th_sat[L], sigma[L]),
+                            excess * sp.dz[L] * N);
+    if (q[L] == 0) continue;
+    draining = draining || q[L] > 0;
+    const double held = static_cast<double>(v.th[L]) * sp.dz[L] * N;
+    f[L] = held > 0 ? static_cast<Single>(q[L] / held) : 0.0f;
   }
   // Infiltration: a surface that empties within the step gives exactly what it holds.
   const double capacity = (static_cast<double>(p.Ksat[1]) + q[1]) * 0.5;
@@ -123,22 +121,13 @@ void TKWwater::RunStep(Integer i, Integer N) {
     q[0] = capacity;
     v.m_surface = static_cast<Single>(v.m_surface - capacity / N);
   }
-  // The share of each layer's solution leaving it; a layer without flow keeps it at zero (whose
-  // sign no amount depends on), and fFirst..fLast spans the layers with flow.
-  int fFirst = n + 1, fLast = 0;
+  // Layers pushed above saturation give the excess back upwards; nothing to do when none is.
+  bool saturated = !LayersRegular;
   for (int L = 1; L <= n; ++L) {
-    if (q[L] == 0) continue;
-    const double held = static_cast<double>(v.th[L]) * sp.dz[L] * N;
-    f[L] = held > 0 ? static_cast<Single>(q[L] / held) : 0.0f;
-    if (f[L] != 0) {
-      fFirst = std::min(fFirst, L);
-      fLast = L;
-    }
-  }
-  for (int L = 1; L <= n; ++L)
     v.th[L] = static_cast<Single>(v.th[L] + (q[L - 1] - q[L]) / NdzDay[L]);
-  for (int L = n; L >= 1; --L) {
-    if (LayersRegular && v.th[L] <= p.th_sat[L]) continue;
+    saturated = saturated || !(v.th[L] <= p.th_sat[L]);
+  }
+  for (int L = n; L >= 1 && saturated; --L) {
     const double excess = (static_cast<double>(v.th[L]) - p.th_sat[L]) * sp.dz[L];
     if (excess <= 0) continue;
     v.th[L] = p.th_sat[L];
@@ -150,7 +139,7 @@ void TKWwater::RunStep(Integer i, Integer N) {
   v.Drainage = static_cast<Single>(v.Drainage + q[n] / N);
 
   // Solutes move only with the water leaving a layer.
-  if (FVDOptions.IncludeNutrient && draining) MoveSolutes(f, fFirst, fLast);
+  if (FVDOptions.IncludeNutrient && draining) MoveSolutes(f);
 
   // Evaporation (only when no water reached the surface in this step) and transpiration by day.
   if (static_cast<double>(i) / N <= FEnv.fday) {
@@ -185,28 +174,18 @@ void TKWwater::RunStep(Integer i, Integer N) {
   }
 }
 
-// Layers first..last have flow (f nonzero). A layer above first or below last + 1 neither gives
-// nor receives, so it keeps a finite non-negative amount as it is; only when every such layer holds
-// one (and last + 1 gives nothing) are the others left out.
-void TKWwater::MoveSolutes(const TLayerArrayS& f, int first, int last) {
+void TKWwater::MoveSolutes(const TLayerArrayS& f) {
   const int n = FSoilParams.NoSoilLayers;
   TLayerArrayS flux{};
   for (int z = 1; z <= Fp_mx; ++z)
     for (TChemSpecies cs : MobileSpecies) {
       auto& free = Nu_W_Soln_free[z][cs];
-      bool plain = true;
-      for (int L = 1; L < first && L <= n; ++L) plain = plain && PlainAmount(free[L]);
-      for (int L = last + 1; L <= n; ++L) plain = plain && PlainAmount(free[L]);
-      const int lo = plain ? first : 1;
-      const int hi = plain ? std::min(last + 1, n) : n;
-      flux[lo - 1] = 0;
-      flux[hi] = 0;
-      for (int L = lo; L <= hi; ++L)
+      for (int L = 1; L <= n; ++L)
         flux[L] = static_cast<Single>(static_cast<double>(free[L]) * f[L]);
-      for (int L = lo; L <= hi; ++L)
+      for (int L = 1; L <= n; ++L)
         free[L] = std::max(
             0.0f, static_cast<Single>(static_cast<double>(free[L]) + flux[L - 1] - flux[L]));
-      FNuVars.Nu_leach[z][cs] += hi == n ? flux[n] : 0.0f;
+      FNuVars.Nu_leach[z][cs] += flux[n];
     }
 }
 
