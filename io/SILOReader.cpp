@@ -1,6 +1,7 @@
 // Parsing of the SILO daily text layout and its transfer into the climate store.
 #include "io/SILOReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -36,7 +37,36 @@ bool ParseInt(std::string_view s, int& value) {
   return res.ec == std::errc() && res.ptr == s.data() + s.size();
 }
 
+// A decimal of at most 15 digits without exponent (-?digits[.digits]): its digits as an exact
+// integer divided by an exact power of ten, one correctly rounded division, which is the nearest
+// double that from_chars gives too. False for any other text.
+bool ParseShortDecimal(std::string_view s, double& value) {
+  static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = 0;
+  const bool negative = !s.empty() && s[0] == '-';
+  if (negative) ++i;
+  std::int64_t digits = 0;
+  int count = 0;
+  int decimals = -1;  // digits after the point; -1 before it
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '.' && decimals < 0 && count > 0) {
+      decimals = 0;
+      continue;
+    }
+    if (c < '0' || c > '9' || ++count > 15) return false;
+    digits = digits * 10 + (c - '0');
+    if (decimals >= 0) ++decimals;
+  }
+  if (count == 0 || decimals == 0) return false;
+  const double v = static_cast<double>(digits) / PowersOfTen[std::max(decimals, 0)];
+  value = negative ? -v : v;
+  return true;
+}
+
 bool ParseNumber(std::string_view s, double& value) {
+  if (ParseShortDecimal(s, value)) return true;
   const auto res = std::from_chars(s.data(), s.data() + s.size(), value);
   return res.ec == std::errc() && res.ptr == s.data() + s.size() && std::isfinite(value);
 }
