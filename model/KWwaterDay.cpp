@@ -21,6 +21,13 @@ bool RegularThickness(Single dz) { return dz > 0 && dz <= std::numeric_limits<Si
 
 }  // namespace
 
+// Kept beside the sub-steps, which form it for every draining layer, so that they can inline it.
+Single TKWwater::fn_q_th(Single th, Single Ksat, Single thSat, Single sigma) {
+  if (thSat <= 0) return 0;
+  const double q = Ksat * std::pow(static_cast<double>(th) / thSat, static_cast<double>(sigma));
+  return std::isfinite(q) ? static_cast<Single>(q) : 0.0f;
+}
+
 Integer TKWwater::StepsFor(double m) const {
   const auto n = Trunc(m + 1);
   return static_cast<Integer>((n + 23) / 24 * 24);
