@@ -1,11 +1,15 @@
 // Parsing of the SILO daily text layout and its transfer into the climate store.
 #include "io/SILOReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
+#include "model/KWMath.h"
 #include "model/KWUtils.h"
 
 namespace verda {
@@ -33,7 +37,36 @@ bool ParseInt(std::string_view s, int& value) {
   return res.ec == std::errc() && res.ptr == s.data() + s.size();
 }
 
+// A decimal of at most 15 digits without exponent (-?digits[.digits]): its digits as an exact
+// integer divided by an exact power of ten, one correctly rounded division, which is the nearest
+// double that from_chars gives too. False for any other text.
+bool ParseShortDecimal(std::string_view s, double& value) {
+  static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = 0;
+  const bool negative = !s.empty() && s[0] == '-';
+  if (negative) ++i;
+  std::int64_t digits = 0;
+  int count = 0;
+  int decimals = -1;  // digits after the point; -1 before it
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '.' && decimals < 0 && count > 0) {
+      decimals = 0;
+      continue;
+    }
+    if (c < '0' || c > '9' || ++count > 15) return false;
+    digits = digits * 10 + (c - '0');
+    if (decimals >= 0) ++decimals;
+  }
+  if (count == 0 || decimals == 0) return false;
+  const double v = static_cast<double>(digits) / PowersOfTen[std::max(decimals, 0)];
+  value = negative ? -v : v;
+  return true;
+}
+
 bool ParseNumber(std::string_view s, double& value) {
+  if (ParseShortDecimal(s, value)) return true;
   const auto res = std::from_chars(s.data(), s.data() + s.size(), value);
   return res.ec == std::errc() && res.ptr == s.data() + s.size() && std::isfinite(value);
 }
@@ -129,6 +162,44 @@ bool ReadWholeFile(const std::filesystem::path& fileName, std::string& text) {
   return true;
 }
 
+// The text last read into a store, the mark that read left on the store, the day the store was
+// left on and the generator's seed after the hours of rain were drawn. A store that still carries
+// the mark holds exactly what reading the same text again would give it.
+struct TLastRead {
+  std::string Text;
+  std::uint64_t Stamp = 0;
+  TDateTime LastDay = 0;
+  std::uint32_t Seed = 0;
+};
+
+std::mutex LastReadMutex;
+TLastRead LastRead;
+std::uint64_t StampCount = 0;
+
+// Leaves the store and the generator as a new read of text would; false when the store no longer
+// holds what the last read of this text put in it.
+bool KeepLastRead(TClimate& climate, const std::string& text) {
+  const std::lock_guard lock(LastReadMutex);
+  if (climate.SourceStamp() == 0 || climate.SourceStamp() != LastRead.Stamp || text != LastRead.Text)
+    return false;
+  climate.SetToday(LastRead.LastDay);
+  SetRandSeed(LastRead.Seed);
+  return true;
+}
+
+void RememberRead(TClimate& climate, std::string&& text, TDateTime lastDay) {
+  const std::lock_guard lock(LastReadMutex);
+  LastRead.Text = std::move(text);
+  LastRead.Stamp = ++StampCount;
+  LastRead.LastDay = lastDay;
+  LastRead.Seed = RandSeed();
+  climate.SetSourceStamp(LastRead.Stamp);
+}
+
+Integer SummaryResult(const TClimate& climate) {
+  return climate.Summary().GoodSummary ? SILOReadGood : SILOReadNoSummary;
+}
+
 }  // namespace
 
 bool ParseSILOText(std::string_view text, TSILOData& data) {
@@ -163,8 +234,11 @@ bool ParseSILOText(std::string_view text, TSILOData& data) {
 
 Integer ReadSILOFile(TClimate& climate, const std::filesystem::path& fileName) {
   std::string text;
+  if (!ReadWholeFile(fileName, text)) return SILOReadFailed;
+  // The window reads the file again at every run: unchanged text into an unchanged store is kept.
+  if (KeepLastRead(climate, text)) return SummaryResult(climate);
   TSILOData data;
-  if (!ReadWholeFile(fileName, text) || !ParseSILOText(text, data)) return SILOReadFailed;
+  if (!ParseSILOText(text, data)) return SILOReadFailed;
 
   TClimateParams params = climate.Params();
   params.lat = data.lat;
@@ -188,7 +262,8 @@ Integer ReadSILOFile(TClimate& climate, const std::filesystem::path& fileName) {
   climate.SetDates(dates);
   climate.Init();
   climate.CalcSummary();
-  return climate.Summary().GoodSummary ? SILOReadGood : SILOReadNoSummary;
+  RememberRead(climate, std::move(text), dates.dt_end);
+  return SummaryResult(climate);
 }
 
 }  // namespace verda

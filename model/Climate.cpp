@@ -35,7 +35,8 @@ TClimate::TClimate(const TClimate& other)
       FIpMean(other.FIpMean),
       FRSclear(other.FRSclear),
       FSinSolarElevation(other.FSinSolarElevation),
-      FSummary(other.FSummary) {}
+      FSummary(other.FSummary),
+      FSourceStamp(other.FSourceStamp) {}
 
 TClimate& TClimate::operator=(const TClimate& other) {
   if (this == &other) return *this;
@@ -54,6 +55,7 @@ TClimate& TClimate::operator=(const TClimate& other) {
   FRSclear = other.FRSclear;
   FSinSolarElevation = other.FSinSolarElevation;
   FSummary = other.FSummary;
+  FSourceStamp = other.FSourceStamp;
   return *this;
 }
 
@@ -61,6 +63,7 @@ TClimate::~TClimate() = default;
 
 void TClimate::SetParams(const TClimateParams& value) {
   constexpr double pi = std::numbers::pi;
+  FSourceStamp = 0;
   FParams = value;
   FPatm = static_cast<Single>((1.0 - static_cast<double>(FParams.Patm_sf) * FParams.elevation) * 101325.0);
   const Single phi = static_cast<Single>(FParams.lat * pi / 180.0);
@@ -95,7 +98,10 @@ void TClimate::SetParams(const TClimateParams& value) {
   FRSclear[366] = FRSclear[1];
 }
 
-void TClimate::SetDates(const TClimateDates& value) { FDates = WithCompleteYears(value); }
+void TClimate::SetDates(const TClimateDates& value) {
+  FSourceStamp = 0;
+  FDates = WithCompleteYears(value);
+}
 
 void TClimate::SetToday(TDateTime value) {
   FToday = value;

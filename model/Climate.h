@@ -3,6 +3,7 @@
 // evaporation and transpiration, hourly rain) and the period's statistics.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "model/ClimateTypes.h"
@@ -42,6 +43,11 @@ class TClimate {
   // Derives every daily driver of the period; ClimateSet tells whether that has been done.
   void Init();
   void CalcSummary();
+
+  // Marks the content a reader put in the store, so that a later read of the same source can keep
+  // it; every change to the parameters, the period or the data clears it (0: no mark).
+  std::uint64_t SourceStamp() const { return FSourceStamp; }
+  void SetSourceStamp(std::uint64_t value) { FSourceStamp = value; }
 
   bool ClimateSet() const { return FClimateSet; }
   Integer Count() const { return Fcount; }
@@ -100,17 +106,18 @@ class TClimate {
   void SetEvapDay(Single v) { Put(D().FEvapDay, v); }
   void SetTranspC3(Single v) { Put(D().FTranspC3, v); }
   void SetTranspC4(Single v) { Put(D().FTranspC4, v); }
-  void SetDayLength(Integer v) { FDayLength[Fdoy] = v; }
-  void SetIpNoon(Single v) { FIpNoon[Fdoy] = v; }
-  void SetIpMean(Single v) { FIpMean[Fdoy] = v; }
-  void SetRSclear(Single v) { FRSclear[Fdoy] = v; }
-  void SetSinSolarElevation(Single v) { FSinSolarElevation[Fdoy] = v; }
+  void SetDayLength(Integer v) { FSourceStamp = 0; FDayLength[Fdoy] = v; }
+  void SetIpNoon(Single v) { FSourceStamp = 0; FIpNoon[Fdoy] = v; }
+  void SetIpMean(Single v) { FSourceStamp = 0; FIpMean[Fdoy] = v; }
+  void SetRSclear(Single v) { FSourceStamp = 0; FRSclear[Fdoy] = v; }
+  void SetSinSolarElevation(Single v) { FSourceStamp = 0; FSinSolarElevation[Fdoy] = v; }
 
  private:
   TClimateDays& D() { return *FDays; }
   const TClimateDays& D() const { return *FDays; }
   template <typename T>
   void Put(TClimateDayArray<T>& a, const T& v) {
+    FSourceStamp = 0;
     if (FSlot != 0) a[FSlot] = v;
   }
   void DeriveDay(Integer v, Integer m, Integer d);
@@ -130,6 +137,7 @@ class TClimate {
   TDayOfYearArray<Single> FRSclear{};
   TDayOfYearArray<Single> FSinSolarElevation{};
   TClimateSummary FSummary{};
+  std::uint64_t FSourceStamp = 0;
 };
 
 }  // namespace verda

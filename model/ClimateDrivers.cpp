@@ -19,6 +19,7 @@ double SatVP(double t) { return 611.0 * std::exp(17.5 * t / (t + 241.0)); }
 void TClimate::Init() {
   // The same data always get the same hours of rain.
   SetRandSeed(1);
+  FSourceStamp = 0;
   FClimateSet = false;
   const std::int64_t n = Round(FDates.dt_end) - Round(FDates.dt_start) + 1;
   if (n <= 0 || n > MaxClimateDays) return;
@@ -59,7 +60,9 @@ void TClimate::DeriveDay(Integer v, Integer m, Integer d) {
   if (p.CO2_const) c.FCO2[v] = p.CO2_const_value;
 
   const double vp = c.FVP[v];
-  const double esDay = SatVP(c.FTday[v]);
+  const double tDay = c.FTday[v];
+  const double expDay = std::exp(17.5 * tDay / (tDay + 241.0));  // saturated pressure / 611 Pa
+  const double esDay = 611.0 * expDay;
   const double esNight = SatVP(c.FTnight[v]);
   c.Fdvp_day[v] = static_cast<Single>(std::max(0.0, esDay - vp));
   c.FRHmn[v] = static_cast<Single>(std::min(1.0, vp / esDay));
@@ -67,12 +70,11 @@ void TClimate::DeriveDay(Integer v, Integer m, Integer d) {
   c.FRHmx[v] = static_cast<Single>(std::min(1.0, vp / esNight));
 
   // Net radiation of the daylight period: short-wave gain less the net long-wave loss.
-  const double tDay = c.FTday[v];
   const double rl = (0.34 - 0.14 * std::sqrt(vp / 1000.0)) * 5.67e-8 * std::pow(tDay + 273.15, 4) * (1.35 * r - 0.35);
   const double rn = 0.77 * c.FRS[v] - dayLength * rl;
 
   // Penman-Monteith terms for the daylight period.
-  const double delta = std::exp(17.5 * tDay / (tDay + 241.0)) * 2576892.5 / ((tDay + 241.0) * (tDay + 241.0));
+  const double delta = expDay * 2576892.5 / ((tDay + 241.0) * (tDay + 241.0));
   const double rho = 352.9 / (273.3 + tDay);
   const double gamma = 1010.0 * FPatm / 1523900.0;
   const double ga = p.ga_0 + (static_cast<double>(p.ga_ref) - p.ga_0) * c.FWS[v] / 2.0;

@@ -36,6 +36,7 @@ std::array<double, StatCount> TenStats(double* values, int n) {
 }  // namespace
 
 void TClimate::CalcSummary() {
+  FSourceStamp = 0;
   FSummary = TClimateSummary{};
   FDates = WithCompleteYears(FDates);
   const int y0 = FDates.yr_start;

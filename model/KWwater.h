@@ -71,9 +71,11 @@ class TKWwater : public TKWclass {
   void SetSoilType();
   Integer StepsFor(double m) const;
   Integer ChooseSteps() const;
+  void StartDay(Integer N);
   void RunStep(Integer i, Integer N);
   void MoveSolutes(const TLayerArrayS& f);
   void Evaporate();
+  Single EvapShare(int L, Single th) const;
 
   Integer FWaterType = 0;
   std::string FUserSetName = "System";
@@ -90,6 +92,12 @@ class TKWwater : public TKWclass {
   TSubDayArrayS FIrrigSubDay{};
   TLayerArrayS sigma{};
   TLayerArrayS EvapDepthW{};  // today's fn_EvapDepth at each layer's mid-depth
+  // Today's evaporation share of each layer (EvapShareAt) for the water content it was formed at
+  // (EvapThAt): a layer whose water does not change between sub-steps keeps its share.
+  TLayerArrayS EvapThAt{};
+  TLayerArrayS EvapShareAt{};
+  TBoundArray<double, 0, MaxSoilLayers> NdzDay{};  // N * dz of today's sub-steps
+  bool LayersRegular = false;  // today every layer's thickness is a positive finite number
   Integer FLmx_Wr = 1;
   Integer Fp_mx = 1;
   Integer Fdt_steps_wetday = 24;

@@ -2,6 +2,7 @@
 // moving solutes, evaporating, transpiring, dripping and running off, then the daily balance.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/KWMath.h"
 #include "model/KWwater.h"
@@ -15,22 +16,49 @@ constexpr TChemSpecies MobileSpecies[] = {csNO3, csNH4};
 // What a store with the given spare room takes of the water offered to it.
 double Uptake(double room, double offered) { return std::max(0.0, std::min(room, offered)); }
 
+// Nothing to step: the thicknesses today are all positive finite numbers.
+bool RegularThickness(Single dz) { return dz > 0 && dz <= std::numeric_limits<Single>::max(); }
+
 }  // namespace
+
+// Kept beside the sub-steps, which form it for every draining layer, so that they can inline it.
+Single TKWwater::fn_q_th(Single th, Single Ksat, Single thSat, Single sigma) {
+  if (thSat <= 0) return 0;
+  const double q = Ksat * std::pow(static_cast<double>(th) / thSat, static_cast<double>(sigma));
+  return std::isfinite(q) ? static_cast<Single>(q) : 0.0f;
+}
 
 Integer TKWwater::StepsFor(double m) const {
   const auto n = Trunc(m + 1);
   return static_cast<Integer>((n + 23) / 24 * 24);
 }
 
+// Any m below 24 gives 24 steps. A layer whose water content lies between 0 and saturation
+// drains at most Ksat when the exponent is positive, so when Ksat / room is below 24 its ratio
+// cannot change the number of steps and its conductivity need not be formed.
 Integer TKWwater::ChooseSteps() const {
   if (FEnv.Rain > 0 || FVars.m_surface > 0) return Fdt_steps_wetday;
   const TWaterParams& p = FParams;
   double m = 1;
   for (int L = 1; L <= FSoilParams.NoSoilLayers; ++L) {
     const double room = (static_cast<double>(p.th_sat[L]) - p.th_fc[L]) * FSoilParams.dz[L];
-    if (room > 0) m = std::max(m, fn_q_th(FVars.th[L], p.Ksat[L], p.th_sat[L], sigma[L]) / room);
+    if (room <= 0) continue;
+    const Single th = FVars.th[L];
+    if (sigma[L] > 0 && p.Ksat[L] >= 0 && th >= 0 && th <= p.th_sat[L] && p.Ksat[L] / room < 24) continue;
+    m = std::max(m, fn_q_th(th, p.Ksat[L], p.th_sat[L], sigma[L]) / room);
   }
   return StepsFor(m);
+}
+
+void TKWwater::StartDay(Integer N) {
+  const TSoilParams& sp = FSoilParams;
+  LayersRegular = true;
+  for (int L = 1; L <= sp.NoSoilLayers; ++L) {
+    EvapDepthW[L] = fn_EvapDepth(sp.zm[L]);
+    NdzDay[L] = N * static_cast<double>(sp.dz[L]);
+    LayersRegular = LayersRegular && RegularThickness(sp.dz[L]);
+  }
+  EvapThAt.Fill(std::numeric_limits<Single>::quiet_NaN());
 }
 
 void TKWwater::RunOneDay() {
@@ -42,8 +70,7 @@ void TKWwater::RunOneDay() {
                    ? static_cast<Single>(FEnv.PotEvap / (static_cast<double>(N) * FEnv.fday))
                    : 0.0f;
   FLmx_Wr = MinI(FSoilParams.NoSoilLayers, MaxI(1, LayerB(FPlantInfo.RootDepth)));
-  for (int L = 1; L <= FSoilParams.NoSoilLayers; ++L)
-    EvapDepthW[L] = fn_EvapDepth(FSoilParams.zm[L]);
+  StartDay(N);
   for (Integer i = 1; i <= N; ++i) RunStep(i, N);
   v.Evap = v.Evap_canopy + v.Evap_soil;
   CalcTotalWater();
@@ -77,14 +104,20 @@ void TKWwater::RunStep(Integer i, Integer N) {
   v.m_surface = static_cast<Single>(v.m_surface + w);
   const bool surfaceWetted = w > 0;
 
-  // Infiltration and drainage as daily rates applied for 1/N of a day.
+  // Infiltration and drainage as daily rates applied for 1/N of a day. A layer drains only above
+  // field capacity; f is the share of its solution leaving with the water (zero without flow).
   TBoundArray<double, 0, MaxSoilLayers> q{};
   TLayerArrayS f{};
+  bool draining = false;
   for (int L = 1; L <= n; ++L) {
+    if (!(v.th[L] > p.th_fc[L])) continue;
     const double excess = static_cast<double>(v.th[L]) - p.th_fc[L];
-    if (excess > 0)
-      q[L] = std::min<double>(fn_q_th(v.th[L], p.Ksat[L], p.th_sat[L], sigma[L]),
-                              excess * sp.dz[L] * N);
+    q[L] = std::min<double>(fn_q_th(v.th[L], p.Ksat[L], p.th_sat[L], sigma[L]),
+                            excess * sp.dz[L] * N);
+    if (q[L] == 0) continue;
+    draining = draining || q[L] > 0;
+    const double held = static_cast<double>(v.th[L]) * sp.dz[L] * N;
+    f[L] = held > 0 ? static_cast<Single>(q[L] / held) : 0.0f;
   }
   // Infiltration: a surface that empties within the step gives exactly what it holds.
   const double capacity = (static_cast<double>(p.Ksat[1]) + q[1]) * 0.5;
@@ -95,14 +128,13 @@ void TKWwater::RunStep(Integer i, Integer N) {
     q[0] = capacity;
     v.m_surface = static_cast<Single>(v.m_surface - capacity / N);
   }
+  // Layers pushed above saturation give the excess back upwards; nothing to do when none is.
+  bool saturated = !LayersRegular;
   for (int L = 1; L <= n; ++L) {
-    const double held = static_cast<double>(v.th[L]) * sp.dz[L] * N;
-    f[L] = held > 0 ? static_cast<Single>(q[L] / held) : 0.0f;
+    v.th[L] = static_cast<Single>(v.th[L] + (q[L - 1] - q[L]) / NdzDay[L]);
+    saturated = saturated || !(v.th[L] <= p.th_sat[L]);
   }
-  for (int L = 1; L <= n; ++L)
-    v.th[L] =
-        static_cast<Single>(v.th[L] + (q[L - 1] - q[L]) / (N * static_cast<double>(sp.dz[L])));
-  for (int L = n; L >= 1; --L) {
+  for (int L = n; L >= 1 && saturated; --L) {
     const double excess = (static_cast<double>(v.th[L]) - p.th_sat[L]) * sp.dz[L];
     if (excess <= 0) continue;
     v.th[L] = p.th_sat[L];
@@ -114,8 +146,6 @@ void TKWwater::RunStep(Integer i, Integer N) {
   v.Drainage = static_cast<Single>(v.Drainage + q[n] / N);
 
   // Solutes move only with the water leaving a layer.
-  bool draining = false;
-  for (int L = 1; L <= n && !draining; ++L) draining = q[L] > 0;
   if (FVDOptions.IncludeNutrient && draining) MoveSolutes(f);
 
   // Evaporation (only when no water reached the surface in this step) and transpiration by day.
@@ -167,7 +197,6 @@ void TKWwater::MoveSolutes(const TLayerArrayS& f) {
 }
 
 void TKWwater::Evaporate() {
-  const TWaterParams& p = FParams;
   const TSoilParams& sp = FSoilParams;
   const TWaterPlantInfo& pi = FPlantInfo;
   TWaterVars& v = FVars;
@@ -195,13 +224,11 @@ void TKWwater::Evaporate() {
   TLayerArrayS a{};
   double total = 0;
   for (int L = 1; L <= sp.NoSoilLayers; ++L) {
-    const double th = v.th[L];
-    if (th <= p.th_ad[L] * 1.0001) continue;
-    double weight = EvapDepthW[L];
-    if (th < p.th_fc[L])
-      weight *=
-          std::pow((th - p.th_ad[L]) / (static_cast<double>(p.th_fc[L]) - p.th_ad[L]), sigma[L]);
-    a[L] = static_cast<Single>(weight * sp.dz[L] * std::max(0.0, th - p.th_ad[L]));
+    if (v.th[L] != EvapThAt[L]) {
+      EvapThAt[L] = v.th[L];
+      EvapShareAt[L] = EvapShare(L, v.th[L]);
+    }
+    a[L] = EvapShareAt[L];
     total += a[L];
   }
   if (total <= 1e-6) return;
@@ -214,6 +241,18 @@ void TKWwater::Evaporate() {
     lost += e;
   }
   v.Evap_soil = static_cast<Single>(v.Evap_soil + lost);
+}
+
+// The weight of a layer in today's soil evaporation at water content th.
+Single TKWwater::EvapShare(int L, Single thL) const {
+  const TWaterParams& p = FParams;
+  const double th = thL;
+  if (th <= p.th_ad[L] * 1.0001) return 0;
+  double weight = EvapDepthW[L];
+  if (th < p.th_fc[L])
+    weight *=
+        std::pow((th - p.th_ad[L]) / (static_cast<double>(p.th_fc[L]) - p.th_ad[L]), sigma[L]);
+  return static_cast<Single>(weight * FSoilParams.dz[L] * std::max(0.0, th - p.th_ad[L]));
 }
 
 }  // namespace verda

@@ -149,12 +149,6 @@ Single TKWwater::fnWater2Depth(Single z) const {
   return static_cast<Single>(w);
 }
 
-Single TKWwater::fn_q_th(Single th, Single Ksat, Single thSat, Single sigma) {
-  if (thSat <= 0) return 0;
-  const double q = Ksat * std::pow(static_cast<double>(th) / thSat, static_cast<double>(sigma));
-  return std::isfinite(q) ? static_cast<Single>(q) : 0.0f;
-}
-
 Single TKWwater::fn_EvapDepth(Single z) const {
   if (FParams.zh_evap <= 0) return z > 0 ? 0.0f : 1.0f;
   return static_cast<Single>(std::exp(-0.69 * z / FParams.zh_evap));

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "TestData.h"
+#include "model/KWMath.h"
 #include "model/KWUtils.h"
 
 namespace verda {
@@ -236,6 +237,68 @@ TEST_F(SILOReaderTest, LoadFindsAMovedFileAndNamesTheProblem) {
   EXPECT_FALSE(r.Loaded);
   EXPECT_EQ(r.ReadResult, SILOReadFailed);
   EXPECT_EQ(r.Message, "There is a problem with the climate file");
+}
+
+// The drivers of every day and the state a read leaves behind: the current day and the generator.
+void ExpectSameRead(TClimate& a, TClimate& b, std::uint32_t seedA, std::uint32_t seedB) {
+  EXPECT_EQ(seedA, seedB);
+  EXPECT_EQ(a.Today(), b.Today());
+  EXPECT_EQ(a.Params(), b.Params());
+  EXPECT_EQ(a.Dates(), b.Dates());
+  for (TDateTime t = a.Dates().dt_start; t <= a.Dates().dt_end; t += 1) {
+    a.SetToday(t);
+    b.SetToday(t);
+    ASSERT_EQ(a.GetRain(), b.GetRain()) << t;
+    ASSERT_EQ(a.GetRainSubDay(), b.GetRainSubDay()) << t;
+    ASSERT_EQ(a.GetEvapDay(), b.GetEvapDay()) << t;
+    ASSERT_EQ(a.GetTmx(), b.GetTmx()) << t;
+  }
+}
+
+TEST_F(SILOReaderTest, ReadingAgainGivesWhatAFirstReadGives) {
+  const std::string text = ReadText(test::FixtureDir() / "silo_small.txt");
+  const fs::path file = Write("climate.txt", text);
+  auto once = std::make_unique<TClimate>();
+  ASSERT_EQ(ReadSILOFile(*once, file), SILOReadNoSummary);
+  const std::uint32_t seedOnce = RandSeed();
+
+  // Unchanged text into an unchanged store, after the day and the generator have moved on.
+  auto twice = std::make_unique<TClimate>();
+  ASSERT_EQ(ReadSILOFile(*twice, file), SILOReadNoSummary);
+  twice->SetToday(twice->Dates().dt_start);
+  RandomInt(1, 20);
+  ASSERT_EQ(ReadSILOFile(*twice, file), SILOReadNoSummary);
+  ExpectSameRead(*once, *twice, seedOnce, RandSeed());
+
+  // A store changed since the read gets the file's values back.
+  const TDateTime day = twice->Dates().dt_start + 3;
+  twice->SetToday(day);
+  const Single rain = twice->GetRain();
+  twice->SetRain(rain + 50);
+  ASSERT_EQ(ReadSILOFile(*twice, file), SILOReadNoSummary);
+  ExpectSameRead(*once, *twice, seedOnce, RandSeed());
+
+  // So does a store whose parameters changed, and a store another file was read into since.
+  TClimateParams params = twice->Params();
+  params.RainHours[0] = 3;
+  twice->SetParams(params);
+  ASSERT_EQ(ReadSILOFile(*twice, file), SILOReadNoSummary);
+  auto other = std::make_unique<TClimate>();
+  ASSERT_EQ(ReadSILOFile(*other, test::FixtureDir() / "silo_trailing_blank.txt"), SILOReadNoSummary);
+  ASSERT_EQ(ReadSILOFile(*twice, file), SILOReadNoSummary);
+  twice->SetToday(day);
+  EXPECT_EQ(twice->GetRain(), rain);
+  EXPECT_EQ(twice->Params().RainHours[0], 3);
+
+  // Changed text is read again.
+  std::vector<std::string> lines = Lines(text);
+  for (std::string& line : lines)
+    if (line.rfind("19010104", 0) == 0) line.replace(line.find("33.0"), 4, "35.5");
+  ASSERT_EQ(ReadSILOFile(*twice, Write("climate.txt", Join(lines))), SILOReadNoSummary);
+  twice->SetToday(EncodeDate(1901, 1, 4));
+  once->SetToday(EncodeDate(1901, 1, 4));
+  EXPECT_EQ(once->GetTmx(), 33.0f);
+  EXPECT_EQ(twice->GetTmx(), 35.5f);
 }
 
 TEST_F(SILOReaderTest, RealRecord) {

@@ -297,5 +297,39 @@ TEST(KWwaterDay, NitrateLeachesWithDrainageAndNitrogenIsConserved) {
   EXPECT_EQ(nu.Nu_W[0][csNO3][1], 0.01f);  // the mean zone is the nutrient component's own
 }
 
+// Only the deep layers drain. The layers above keep their solution, except that a negative free
+// amount (nitrate in layer 2) is set to zero by any movement of solutes, flowing there or not;
+// nitrate and ammonium, alike in the deep layers, move alike there.
+TEST(KWwaterDay, SolutesAboveTheDrainingLayersKeepTheirAmounts) {
+  TKWwater w = MakeWater(2);
+  const TWaterParams& p = w.Params();
+  const int n = w.SoilParams().NoSoilLayers;
+  TLayerArrayS th = p.th_fc;
+  for (int L = n - 5; L <= n; ++L) th[L] = p.th_sat[L];
+  SetProfile(w, th);
+  TWaterNuVars nu;
+  for (int L = 1; L <= n; ++L)
+    for (TChemSpecies cs : {csNO3, csNH4}) {
+      nu.Nu_W[1][cs][L] = 0.02f;
+      nu.Nu_W_soln[1][cs][L] = cs == csNO3 && L == 2 ? -0.001f : 0.01f;
+    }
+  w.SetToday(w.Today() + 1);
+  w.SetPlantInfo(TWaterPlantInfo{});
+  w.SetEnv(DryEnv());
+  w.SetNuVars(nu);
+  w.RunOneDay();
+  const TWaterNuVars after = w.NuVars();
+  for (int L = 1; L < n - 5; ++L) {
+    EXPECT_EQ(after.Nu_W_soln[1][csNH4][L], 0.01f) << L;
+    if (L != 2) EXPECT_EQ(after.Nu_W_soln[1][csNO3][L], 0.01f) << L;
+  }
+  const double lim = p.th_fc[2] - static_cast<double>(p.disp_coeff) * (p.th_fc[2] - p.th_w[2]);
+  const double freeShare = (p.th_fc[2] - lim) / p.th_sat[2];
+  EXPECT_NEAR(after.Nu_W_soln[1][csNO3][2], -0.001 * (1 - freeShare), 1e-9);
+  for (int L = n - 5; L <= n; ++L) EXPECT_EQ(after.Nu_W_soln[1][csNO3][L], after.Nu_W_soln[1][csNH4][L]) << L;
+  EXPECT_GT(after.Nu_leach[1][csNH4], 0);
+  EXPECT_EQ(after.Nu_leach[1][csNO3], after.Nu_leach[1][csNH4]);
+}
+
 }  // namespace
 }  // namespace verda
