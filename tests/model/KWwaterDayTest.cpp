@@ -321,7 +321,9 @@ TEST(KWwaterDay, SolutesAboveTheDrainingLayersKeepTheirAmounts) {
   const TWaterNuVars after = w.NuVars();
   for (int L = 1; L < n - 5; ++L) {
     EXPECT_EQ(after.Nu_W_soln[1][csNH4][L], 0.01f) << L;
-    if (L != 2) EXPECT_EQ(after.Nu_W_soln[1][csNO3][L], 0.01f) << L;
+    if (L != 2) {
+      EXPECT_EQ(after.Nu_W_soln[1][csNO3][L], 0.01f) << L;
+    }
   }
   const double lim = p.th_fc[2] - static_cast<double>(p.disp_coeff) * (p.th_fc[2] - p.th_w[2]);
   const double freeShare = (p.th_fc[2] - lim) / p.th_sat[2];
