@@ -29,6 +29,13 @@ double TSimDayBalances::Largest() const {
   return std::max({PlantC, PlantN, SoilC, SoilN, Water, AnimalC, AnimalN, PaddockC, PaddockN});
 }
 
+void TSimDayBalances::Widen(const TSimDayBalances& day) {
+  for (auto field : {&TSimDayBalances::PlantC, &TSimDayBalances::PlantN, &TSimDayBalances::SoilC,
+                     &TSimDayBalances::SoilN, &TSimDayBalances::Water, &TSimDayBalances::AnimalC,
+                     &TSimDayBalances::AnimalN, &TSimDayBalances::PaddockC, &TSimDayBalances::PaddockN})
+    this->*field = std::max(this->*field, day.*field);
+}
+
 TSimDayBalances DayBalances(const TKWsim& sim) {
   TSimDayBalances b{};
   const TVDOptions& o = sim.VDOptions();

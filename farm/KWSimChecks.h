@@ -16,6 +16,8 @@ struct TSimDayBalances {
   double PaddockC = 0, PaddockN = 0;
 
   double Largest() const;
+  // Raises each quantity to the day's value where that is larger.
+  void Widen(const TSimDayBalances& day);
 };
 
 // Largest absolute values of the day just run.

@@ -43,15 +43,7 @@ TRunTotals RunTenYears(Integer option) {
     sim->SetToday(d);
     sim->RunOneDay();
     const TSimDayBalances b = DayBalances(*sim);
-    t.worst.PlantC = std::max(t.worst.PlantC, b.PlantC);
-    t.worst.PlantN = std::max(t.worst.PlantN, b.PlantN);
-    t.worst.SoilC = std::max(t.worst.SoilC, b.SoilC);
-    t.worst.SoilN = std::max(t.worst.SoilN, b.SoilN);
-    t.worst.Water = std::max(t.worst.Water, b.Water);
-    t.worst.AnimalC = std::max(t.worst.AnimalC, b.AnimalC);
-    t.worst.AnimalN = std::max(t.worst.AnimalN, b.AnimalN);
-    t.worst.PaddockC = std::max(t.worst.PaddockC, b.PaddockC);
-    t.worst.PaddockN = std::max(t.worst.PaddockN, b.PaddockN);
+    t.worst.Widen(b);
     t.cut += pdk.CutYield();
     t.eaten += pdk.AnIntake_pas();
     t.grain += pdk.CropYield().Wgrain[elC];

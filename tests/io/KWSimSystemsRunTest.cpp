@@ -43,15 +43,11 @@ std::unique_ptr<TKWsim> DalbyFarm(Integer option, Integer cat, Integer stock, in
 }
 
 struct TRun {
-  TSimDayBalances worst{};  // animals: days without an N-limited retention only
-  double animalC = 0, animalN = 0;
-  int nLimitedDays = 0;
+  TSimDayBalances worst{};
   int headMax = 0, headMin = 1 << 30;
   double Wmin = 1e9, Wmax = 0, milkMax = 0, milkTot = 0, pastureMax = 0, eaten = 0, cut = 0;
   int moves = 0;
 };
-
-void Widen(double& worst, double v) { worst = std::max(worst, std::fabs(v)); }
 
 TRun RunTenYears(TKWsim& sim, int paddocks) {
   TRun t;
@@ -61,28 +57,12 @@ TRun RunTenYears(TKWsim& sim, int paddocks) {
   for (TDateTime d = Start; d <= End; d += 1) {
     sim.SetToday(d);
     sim.RunOneDay();
-    TSimDayBalances b = DayBalances(sim);
-    for (double* w : {&b.PlantC, &b.PlantN, &b.SoilC, &b.SoilN, &b.Water, &b.PaddockC, &b.PaddockN}) *w = std::fabs(*w);
-    Widen(t.worst.PlantC, b.PlantC);
-    Widen(t.worst.PlantN, b.PlantN);
-    Widen(t.worst.SoilC, b.SoilC);
-    Widen(t.worst.SoilN, b.SoilN);
-    Widen(t.worst.Water, b.Water);
-    Widen(t.worst.PaddockC, b.PaddockC);
-    Widen(t.worst.PaddockN, b.PaddockN);
+    t.worst.Widen(DayBalances(sim));
     int head = 0;
     for (int n = 1; n <= MaxAnimalSystems; ++n) {
       if (!sim.ImplementAnimalSysNo(cat, n) || sim.NoAnimals(cat, n) <= 0) continue;
       const TKWanimal& mob = sim.Animal(n);
       head += sim.NoAnimals(cat, n);
-      // The animal model retains more N than the diet brings on days when it would otherwise
-      // excrete negative urine N (a growing animal, or milk for want of N): urine is then zero.
-      if (mob.Outputs().Nu_urine[elN] <= 0) {
-        ++t.nLimitedDays;
-      } else {
-        Widen(t.animalC, mob.Vars().Balance[elC]);
-        Widen(t.animalN, mob.Vars().Balance[elN]);
-      }
       t.Wmin = std::min<double>(t.Wmin, mob.Vars().W);
       t.Wmax = std::max<double>(t.Wmax, mob.Vars().W);
       t.milkMax = std::max<double>(t.milkMax, mob.Vars().Milk);
@@ -110,14 +90,14 @@ void ExpectBalanced(const TRun& t) {
   EXPECT_LT(t.worst.Water, 1e-6);
   EXPECT_LT(t.worst.PaddockC, 1e-4);
   EXPECT_LT(t.worst.PaddockN, 1e-5);
-  EXPECT_LT(t.animalC, 1e-4);  // kg C per head a day, of animals eating up to 8 kg C a day
-  EXPECT_LT(t.animalN, 1e-5);
+  EXPECT_LT(t.worst.AnimalC, 1e-4);  // kg C per head a day, of animals eating up to 8 kg C a day
+  EXPECT_LT(t.worst.AnimalN, 1e-5);
   EXPECT_LT(t.pastureMax, 1.0);
 }
 
 // Ten years of each stock option under set stocking of one paddock on the Dalby record: every daily
-// balance of plants, soil, water, paddock and animals stays at zero (for the animals, on every day
-// on which they excrete urine N); the head counts, weights and milk are those of real stock.
+// balance of plants, soil, water, paddock and animals stays at zero, on days of N-limited growth or
+// milk too; the head counts, weights and milk are those of real stock.
 TEST(KWSimSystemsRunTest, TenYearsOfEachStockOption) {
   if (test::SharedDataDir().empty()) GTEST_SKIP() << "no shared climate data";
   struct TCase {

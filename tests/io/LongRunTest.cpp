@@ -72,8 +72,6 @@ struct TWorst {
   std::size_t Days = 0;
 };
 
-void Widen(double& worst, double value) { worst = std::max(worst, value); }
-
 // Values of every item, unit, layer, year and day of a family of the store that are NaN or infinite.
 std::size_t NonFinite(const TSt_array& items) {
   std::size_t bad = 0;
@@ -103,16 +101,7 @@ TWorst RunLong(const TLongRun& r, const fs::path& climate) {
   TWorst w;
   w.SmallestPool = std::numeric_limits<double>::infinity();
   run.Hooks.ProcessEvents = [&] {
-    const TSimDayBalances b = DayBalances(*sim);
-    Widen(w.Balances.PlantC, b.PlantC);
-    Widen(w.Balances.PlantN, b.PlantN);
-    Widen(w.Balances.SoilC, b.SoilC);
-    Widen(w.Balances.SoilN, b.SoilN);
-    Widen(w.Balances.Water, b.Water);
-    Widen(w.Balances.AnimalC, b.AnimalC);
-    Widen(w.Balances.AnimalN, b.AnimalN);
-    Widen(w.Balances.PaddockC, b.PaddockC);
-    Widen(w.Balances.PaddockN, b.PaddockN);
+    w.Balances.Widen(DayBalances(*sim));
     w.SmallestPool = std::min(w.SmallestPool, SmallestPool(*sim));
     ++w.Days;
   };
