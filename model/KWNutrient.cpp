@@ -18,6 +18,7 @@ void TKWnutrient::Assign(const TKWclass* source) {
   FEnv = src->FEnv;
   FVars = src->FVars;
   FOrganicChanged = src->FOrganicChanged;
+  FSolutionInputs.valid = false;
   FIncludeInorg = src->FIncludeInorg;
   FBulkNuApp = src->FBulkNuApp;
   FSoil_sf = src->FSoil_sf;
@@ -113,6 +114,7 @@ void TKWnutrient::SetTypeDefaults() {
 
 void TKWnutrient::SetVDOptions(const TVDOptions& value) {
   TKWclass::SetVDOptions(value);
+  FSolutionInputs.valid = false;
   Fp_mx = FVDOptions.IncludePatches ? 2 : 1;
 }
 
@@ -120,10 +122,12 @@ void TKWnutrient::SetVDOptions(const TVDOptions& value) {
 void TKWnutrient::SetSoilParams(const TSoilParams& value) {
   TKWclass::SetSoilParams(value);
   FOrganicChanged = true;
+  FSolutionInputs.valid = false;
 }
 
 void TKWnutrient::SetParams(const TNuParams& value) {
   FParams = value;
+  FSolutionInputs.valid = false;
   CalcUrineDistribution();
 }
 
@@ -136,6 +140,7 @@ void TKWnutrient::SetEnv(const TNuEnv& value) {
 
 void TKWnutrient::SetVars(const TNuVars& value) {
   FVars = value;
+  FSolutionInputs.valid = false;
   Summaries();
   MeanLeaching();
 }
@@ -168,6 +173,7 @@ void TKWnutrient::Init() {
   CalcUrineDistribution();
   InitOrganic();
   InitMineral();
+  FSolutionInputs.valid = false;
   Summaries();
 }
 

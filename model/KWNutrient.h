@@ -108,6 +108,12 @@ class TKWnutrient : public TKWclass {
   TNuEnv FEnv{};
   TNuVars FVars{};
   bool FOrganicChanged = true;  // organic pools changed since their summaries were computed
+  // The mineral pools and water contents the zone concentrations and solution amounts were last
+  // computed from; not valid after a change of parameters, soil, options or state from outside.
+  struct TSolutionInputs {
+    bool valid = false;
+    TCSPatchLayerArrayS W{}, th{};
+  } FSolutionInputs;
   bool FIncludeInorg = true;
   bool FBulkNuApp = false;
   Single FSoil_sf = 1;

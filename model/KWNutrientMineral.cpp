@@ -138,6 +138,13 @@ void TKWnutrient::RunMineral() {
   TNuVars& v = FVars;
   const TNuParams& p = FParams;
   const int nL = FSoilParams.NoSoilLayers;
+  // The water factors of denitrification depend on the layer alone, the same in every zone.
+  TLayerArrayS fWater{}, fWaterN2O{};
+  for (int L = 1; L <= nL; ++L) {
+    const Single phi = FEnv.thSat[L] > 0 ? FEnv.th[L] / FEnv.thSat[L] : 0;
+    fWater[L] = fn_water_denitr(phi);
+    fWaterN2O[L] = fn_water_denitrN2O(phi);
+  }
   for (int z = 1; z <= Fp_mx; ++z) {
     auto& NH4 = v.WInorg[z][csNH4];
     auto& NO3 = v.WInorg[z][csNO3];
@@ -156,11 +163,10 @@ void TKWnutrient::RunMineral() {
     }
     for (int L = 1; L <= nL; ++L) {
       const double A = v.Cppm[Fast][L] / 5000.0;
-      const Single phi = FEnv.thSat[L] > 0 ? FEnv.th[L] / FEnv.thSat[L] : 0;
-      const double rate = static_cast<double>(fn_denitr(v.Inorg_ppm[z][csNO3][L])) *
-                          fn_water_denitr(phi) * Ff_Temp * A * FSoilParams.ppm2kgm2[L];
+      const double rate = static_cast<double>(fn_denitr(v.Inorg_ppm[z][csNO3][L])) * fWater[L] * Ff_Temp * A *
+                          FSoilParams.ppm2kgm2[L];
       const double d = std::clamp(rate, 0.0, std::max(0.0, static_cast<double>(NO3[L])));
-      const double fN2O = fn_water_denitrN2O(phi);
+      const double fN2O = fWaterN2O[L];
       N2O += fN2O * d;
       N2 += (1 - fN2O) * d;
       NO3[L] = static_cast<Single>(NO3[L] - d);

@@ -97,8 +97,6 @@ void TKWnutrient::DecayPatches() {
       const double h = (fa - a) * (W1 + lam * e);
       v.WInorg[1][cs][L] = static_cast<Single>(1 - a > 0 ? ((1 - fa) * W1 + h) / (1 - a) : 0);
       v.WInorg[2][cs][L] = static_cast<Single>(a > 0 ? (fa * W2 - h) / a : 0);
-      for (int z = 1; z <= 2; ++z)
-        v.Inorg_ppm[z][cs][L] = v.WInorg[z][cs][L] / FSoilParams.ppm2kgm2[L];
     }
   }
   v.fa_patch = static_cast<Single>(a);

@@ -2,7 +2,9 @@
 // summaries of the organic pools, mineral concentrations and solution amounts by zone, the
 // paddock means, the soil test and the yearly half-lives of the fast and slow pools.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "model/KWNutrient.h"
 
@@ -11,6 +13,8 @@ namespace verda {
 namespace {
 
 double Ratio(double a, double b) { return b > 0 ? a / b : 0; }
+
+bool SameBits(Single a, Single b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 }  // namespace
 
@@ -126,15 +130,24 @@ void TKWnutrient::MineralSummaries() {
   const TSoilParams& sp = FSoilParams;
   TNuVars& v = FVars;
   const int nL = sp.NoSoilLayers;
+  // A layer's concentrations and solution amount follow from its pool and water content alone:
+  // those whose inputs are unchanged since they were last computed are kept.
+  TSolutionInputs& in = FSolutionInputs;
   for (int z = 1; z <= Fp_mx; ++z)
     for (int cs = csNO3; cs <= csK; ++cs) {
       if (!CSActive(static_cast<TChemSpecies>(cs))) continue;
       for (int L = 1; L <= nL; ++L) {
-        v.Inorg_ppm[z][cs][L] = static_cast<Single>(Ratio(v.WInorg[z][cs][L], sp.ppm2kgm2[L]));
+        const Single W = v.WInorg[z][cs][L];
+        const Single th = FEnv.th[L];
+        if (in.valid && SameBits(W, in.W[z][cs][L]) && SameBits(th, in.th[z][cs][L])) continue;
+        in.W[z][cs][L] = W;
+        in.th[z][cs][L] = th;
+        v.Inorg_ppm[z][cs][L] = static_cast<Single>(Ratio(W, sp.ppm2kgm2[L]));
         v.WInorgSoln[z][cs][L] = SolutionAmount(z, static_cast<TChemSpecies>(cs), L);
         v.InorgSoln_ppm[z][cs][L] = static_cast<Single>(Ratio(v.WInorgSoln[z][cs][L], sp.ppm2kgm2[L]));
       }
     }
+  in.valid = true;
   if (!FVDOptions.IncludePatches) v.fa_patch = 0;
   const double fa = v.fa_patch;
   auto mean = [fa](Single z1, Single z2) { return static_cast<Single>((1 - fa) * z1 + fa * z2); };

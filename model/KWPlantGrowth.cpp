@@ -147,9 +147,9 @@ void TKWPlant::CalcPhys() {
   const TPlantParams& p = FParams;
   TPlantVars& v = FVars;
   double pg = (FImplementMono ? CanopyPgMono() : CanopyPg()) * MolC;
-  if (Fcount >= 0 && Fcount <= MaxClimateDays) {
-    if (p.Implement_low_temps) pg *= FTstress.Tstress_low[static_cast<std::size_t>(Fcount)];
-    if (p.Implement_high_temps) pg *= FTstress.Tstress_high[static_cast<std::size_t>(Fcount)];
+  if (FTstress) {
+    if (p.Implement_low_temps) pg *= FTstress->Low(Fcount);
+    if (p.Implement_high_temps) pg *= FTstress->High(Fcount);
   }
   v.Pg_day = static_cast<Single>(pg);
   v.m_coeff = static_cast<Single>(
