@@ -109,10 +109,14 @@ class TKWnutrient : public TKWclass {
   TNuVars FVars{};
   bool FOrganicChanged = true;  // organic pools changed since their summaries were computed
   // The mineral pools and water contents the zone concentrations and solution amounts were last
-  // computed from; not valid after a change of parameters, soil, options or state from outside.
+  // computed from, the layers whose zone values changed since their means were taken, and the
+  // patch area of those means; not valid after a change of parameters, soil, options or state
+  // from outside.
   struct TSolutionInputs {
     bool valid = false;
     TCSPatchLayerArrayS W{}, th{};
+    TCSArray<TLayers<bool>> changed{};
+    Single fa = 0;
   } FSolutionInputs;
   bool FIncludeInorg = true;
   bool FBulkNuApp = false;

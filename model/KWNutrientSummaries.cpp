@@ -133,6 +133,7 @@ void TKWnutrient::MineralSummaries() {
   // A layer's concentrations and solution amount follow from its pool and water content alone:
   // those whose inputs are unchanged since they were last computed are kept.
   TSolutionInputs& in = FSolutionInputs;
+  const bool wasValid = in.valid;
   for (int z = 1; z <= Fp_mx; ++z)
     for (int cs = csNO3; cs <= csK; ++cs) {
       if (!CSActive(static_cast<TChemSpecies>(cs))) continue;
@@ -142,6 +143,7 @@ void TKWnutrient::MineralSummaries() {
         if (in.valid && SameBits(W, in.W[z][cs][L]) && SameBits(th, in.th[z][cs][L])) continue;
         in.W[z][cs][L] = W;
         in.th[z][cs][L] = th;
+        in.changed[cs][L] = true;
         v.Inorg_ppm[z][cs][L] = static_cast<Single>(Ratio(W, sp.ppm2kgm2[L]));
         v.WInorgSoln[z][cs][L] = SolutionAmount(z, static_cast<TChemSpecies>(cs), L);
         v.InorgSoln_ppm[z][cs][L] = static_cast<Single>(Ratio(v.WInorgSoln[z][cs][L], sp.ppm2kgm2[L]));
@@ -151,9 +153,15 @@ void TKWnutrient::MineralSummaries() {
   if (!FVDOptions.IncludePatches) v.fa_patch = 0;
   const double fa = v.fa_patch;
   auto mean = [fa](Single z1, Single z2) { return static_cast<Single>((1 - fa) * z1 + fa * z2); };
+  // The pools may have been replaced from outside: their means are always taken. The means of
+  // the concentrations change only where a zone's concentrations or the patch area did.
+  const bool allMeans = !wasValid || !SameBits(v.fa_patch, in.fa);
+  in.fa = v.fa_patch;
   for (int cs = csNO3; cs <= csK; ++cs)
     for (int L = 1; L <= nL; ++L) {
       v.WInorg[0][cs][L] = mean(v.WInorg[1][cs][L], v.WInorg[2][cs][L]);
+      if (!allMeans && !in.changed[cs][L]) continue;
+      in.changed[cs][L] = false;
       v.Inorg_ppm[0][cs][L] = mean(v.Inorg_ppm[1][cs][L], v.Inorg_ppm[2][cs][L]);
       v.WInorgSoln[0][cs][L] = mean(v.WInorgSoln[1][cs][L], v.WInorgSoln[2][cs][L]);
       v.InorgSoln_ppm[0][cs][L] = mean(v.InorgSoln_ppm[1][cs][L], v.InorgSoln_ppm[2][cs][L]);

@@ -113,8 +113,16 @@ TDecodedDay& Decoded(TDateTime d) {
 TDateParts DecodeDate(TDateTime d) { return Decoded(d).parts; }
 
 Integer DayOfYear(TDateTime d) {
+  static constexpr int DaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
   TDecodedDay& day = Decoded(d);
-  if (day.doy == 0) day.doy = static_cast<Integer>(Trunc(d) - Trunc(EncodeDate(day.parts.Year, 1, 1)) + 1);
+  if (day.doy != 0) return day.doy;
+  const TDateParts& p = day.parts;
+  // Counted from 1 January where the day number truncates to the decoded day; else (a fraction
+  // before day 0, a year outside 1..9999) from the day numbers themselves.
+  if ((d >= 0 || day.whole != std::numeric_limits<long>::min()) && p.Year >= 1 && p.Year <= 9999)
+    day.doy = DaysBefore[p.Month - 1] + p.Day + (p.Month > 2 && IsLeapYear(p.Year) ? 1 : 0);
+  else
+    day.doy = static_cast<Integer>(Trunc(d) - Trunc(EncodeDate(p.Year, 1, 1)) + 1);
   return day.doy;
 }
 

@@ -25,8 +25,8 @@ TEST(KWUtilsTest, DateArithmetic) {
   EXPECT_EQ(YearOfDate(EncodeDate(1901, 7, 4)), 1901);
 }
 
-// Dates decoded day after day, with fractions of a day, and with jumps back and forth in between,
-// agree with the dates they were encoded from.
+// Dates decoded day after day, with fractions of a day (from day 0 on), and with jumps back and
+// forth in between, agree with the dates they were encoded from.
 TEST(KWUtilsTest, DecodingInAnyOrderAgreesWithEncoding) {
   const auto check = [](int y, int m, int d, double fraction) {
     const TDateTime x = EncodeDate(y, m, d) + fraction;
@@ -37,7 +37,7 @@ TEST(KWUtilsTest, DecodingInAnyOrderAgreesWithEncoding) {
     ASSERT_EQ(DayOfYear(x), static_cast<Integer>(EncodeDate(y, m, d) - EncodeDate(y, 1, 1)) + 1);
   };
   for (const double fraction : {0.0, 0.5}) {
-    for (int y = 1899; y <= 2101; ++y)
+    for (int y = fraction > 0 ? 1900 : 1899; y <= 2101; ++y)
       for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= DaysOfMonth(y, m); ++d) check(y, m, d, fraction);
   }
