@@ -1,8 +1,17 @@
 #include "model/KWNutrient.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "model/KWUtils.h"
 
 namespace verda {
+
+namespace {
+
+bool SameBits(Single a, Single b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+}  // namespace
 
 const char* const TKWnutrient::Names[4] = {"System", "*Low OM", "*Medium OM", "*High OM"};
 
@@ -19,6 +28,7 @@ void TKWnutrient::Assign(const TKWclass* source) {
   FVars = src->FVars;
   FOrganicChanged = src->FOrganicChanged;
   FSolutionInputs.valid = false;
+  FEnvFactorsValid = false;
   FIncludeInorg = src->FIncludeInorg;
   FBulkNuApp = src->FBulkNuApp;
   FSoil_sf = src->FSoil_sf;
@@ -123,19 +133,37 @@ void TKWnutrient::SetSoilParams(const TSoilParams& value) {
   TKWclass::SetSoilParams(value);
   FOrganicChanged = true;
   FSolutionInputs.valid = false;
+  FEnvFactorsValid = false;
 }
 
 void TKWnutrient::SetParams(const TNuParams& value) {
   FParams = value;
   FSolutionInputs.valid = false;
+  FEnvFactorsValid = false;
   CalcUrineDistribution();
 }
 
+// The temperature and water factors are recomputed where the temperature or a layer's water
+// contents changed since they were last taken.
 void TKWnutrient::SetEnv(const TNuEnv& value) {
+  const int nL = FSoilParams.NoSoilLayers;
+  if (!FEnvFactorsValid) {
+    FEnv = value;
+    Ff_Temp = fn_temp(FEnv.AirTemp);
+    Ff_WaterL.Fill(0.0f);
+    for (int L = 1; L <= nL; ++L) Ff_WaterL[L] = fn_water(L);
+    FEnvFactorsValid = true;
+    return;
+  }
+  const bool sameTemp = SameBits(value.AirTemp, FEnv.AirTemp);
+  TLayers<bool> sameWater{};
+  for (int L = 1; L <= nL; ++L)
+    sameWater[L] = SameBits(value.th[L], FEnv.th[L]) && SameBits(value.thFC[L], FEnv.thFC[L]) &&
+                   SameBits(value.thW[L], FEnv.thW[L]);
   FEnv = value;
-  Ff_Temp = fn_temp(FEnv.AirTemp);
-  Ff_WaterL.Fill(0.0f);
-  for (int L = 1; L <= FSoilParams.NoSoilLayers; ++L) Ff_WaterL[L] = fn_water(L);
+  if (!sameTemp) Ff_Temp = fn_temp(FEnv.AirTemp);
+  for (int L = 1; L <= nL; ++L)
+    if (!sameWater[L]) Ff_WaterL[L] = fn_water(L);
 }
 
 void TKWnutrient::SetVars(const TNuVars& value) {

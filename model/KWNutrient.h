@@ -123,6 +123,7 @@ class TKWnutrient : public TKWclass {
   Single FSoil_sf = 1;
   Single Ff_Temp = 0;
   TLayerArrayS Ff_WaterL{};
+  bool FEnvFactorsValid = false;  // Ff_Temp and Ff_WaterL belong to FEnv and the parameters
   TLayerArrayS FHL_F{}, FHL_S{};  // the year's summed daily fast and slow rates by layer
   TLayerArrayS Fd2L_urine{};
   Integer Fp_mx = 1;

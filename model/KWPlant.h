@@ -57,6 +57,8 @@ class TKWPlant : public TKWclass {
   void SetCanopyParams(const TPlant_CanopyParams& value) { FCanopyParams = value; }
   const TPlant_env& Env() const { return FEnv; }
   void SetEnv(const TPlant_env& value);
+  // As SetEnv with only the canopy light profiles of the environment changed.
+  void SetCanopyLight(const TCanopyArrayS& phi_s, const TCanopyArrayS& Jd);
   void SetDefEnv();
   void SetDefs_Tree(Single cover);
 

@@ -22,6 +22,13 @@ void TKWPlant::SetEnv(const TPlant_env& value) {
   if (FFirstDay) SumPools();
 }
 
+void TKWPlant::SetCanopyLight(const TCanopyArrayS& phi_s, const TCanopyArrayS& Jd) {
+  FEnv.phi_s = phi_s;
+  FEnv.Jd = Jd;
+  Pleaf.SetEnv({Pleaf.Env().PPF, FEnv.Tday, FEnv.C});
+  if (FFirstDay) SumPools();
+}
+
 void TKWPlant::SetToday(TDateTime value) {
   TKWclass::SetToday(value);
   Fcount = ClimateDayIndex();
