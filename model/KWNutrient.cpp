@@ -21,6 +21,8 @@ void TKWnutrient::Assign(const TKWclass* source) {
   TKWclass::Assign(source);
   const auto* src = dynamic_cast<const TKWnutrient*>(source);
   if (src == nullptr || src == this) return;
+  src->Vars();
+  FMineralRequest.due = false;
   FNutrientType = src->FNutrientType;
   FUserSetName = src->FUserSetName;
   FParams = src->FParams;
@@ -41,6 +43,7 @@ void TKWnutrient::Assign(const TKWclass* source) {
 }
 
 void TKWnutrient::SetDefs() {
+  UpdateMineralSummaries();
   TKWclass::SetDefs();
   SetVDOptions(FVDOptions);
   FIncludeInorg = true;
@@ -123,6 +126,7 @@ void TKWnutrient::SetTypeDefaults() {
 }
 
 void TKWnutrient::SetVDOptions(const TVDOptions& value) {
+  UpdateMineralSummaries();
   TKWclass::SetVDOptions(value);
   FSolutionInputs.valid = false;
   Fp_mx = FVDOptions.IncludePatches ? 2 : 1;
@@ -130,6 +134,7 @@ void TKWnutrient::SetVDOptions(const TVDOptions& value) {
 
 // The concentrations of the organic pools depend on the layers: recompute them at the next summary.
 void TKWnutrient::SetSoilParams(const TSoilParams& value) {
+  UpdateMineralSummaries();
   TKWclass::SetSoilParams(value);
   FOrganicChanged = true;
   FSolutionInputs.valid = false;
@@ -137,6 +142,7 @@ void TKWnutrient::SetSoilParams(const TSoilParams& value) {
 }
 
 void TKWnutrient::SetParams(const TNuParams& value) {
+  UpdateMineralSummaries();
   FParams = value;
   FSolutionInputs.valid = false;
   FEnvFactorsValid = false;
@@ -167,6 +173,7 @@ void TKWnutrient::SetEnv(const TNuEnv& value) {
 }
 
 void TKWnutrient::SetVars(const TNuVars& value) {
+  FMineralRequest.due = false;
   FVars = value;
   FSolutionInputs.valid = false;
   Summaries();
@@ -195,6 +202,7 @@ bool TKWnutrient::CSActive(TChemSpecies cs) const { return FVDOptions.ElActive[C
 
 void TKWnutrient::Init() {
   TKWclass::Init();
+  FMineralRequest.due = false;
   FVars = TNuVars{};
   FHL_F.Fill(0.0f);
   FHL_S.Fill(0.0f);

@@ -152,7 +152,7 @@ void TKWnutrient::RunMineral() {
     double N2 = 0;
     for (int L = 1; L <= nL; ++L) {
       const double A = v.Cppm[Fast][L] / 5000.0;
-      const double rate = static_cast<double>(fn_nitr(v.Inorg_ppm[z][csNH4][L])) * Ff_Temp *
+      const double rate = static_cast<double>(fn_nitr(Inorg_ppm_asked(z, csNH4, L))) * Ff_Temp *
                           Ff_WaterL[L] * A * FEnv.NI_inhib * FSoilParams.ppm2kgm2[L];
       const double avail = std::max(0.0, static_cast<double>(NH4[L])) / (1.0 + p.k_DeNitr_nitrif);
       const double n = std::clamp(rate, 0.0, avail);
@@ -163,7 +163,7 @@ void TKWnutrient::RunMineral() {
     }
     for (int L = 1; L <= nL; ++L) {
       const double A = v.Cppm[Fast][L] / 5000.0;
-      const double rate = static_cast<double>(fn_denitr(v.Inorg_ppm[z][csNO3][L])) * fWater[L] * Ff_Temp * A *
+      const double rate = static_cast<double>(fn_denitr(Inorg_ppm_asked(z, csNO3, L))) * fWater[L] * Ff_Temp * A *
                           FSoilParams.ppm2kgm2[L];
       const double d = std::clamp(rate, 0.0, std::max(0.0, static_cast<double>(NO3[L])));
       const double fN2O = fWaterN2O[L];
