@@ -107,6 +107,7 @@ class TKWnutrient : public TKWclass {
   void SoilTest();
   // A zone's concentration as the summaries last asked for give it.
   Single Inorg_ppm_asked(Integer z, TChemSpecies cs, Integer L) const;
+  void AskedLayerPpm(Integer z, TChemSpecies cs, TLayers<Single>& ppm) const;
   void YearEndHalfLives();
   Single SolutionAmount(Single W, Single th, TChemSpecies cs, Integer L) const;
 

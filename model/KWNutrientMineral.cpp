@@ -146,13 +146,16 @@ void TKWnutrient::RunMineral() {
     fWaterN2O[L] = fn_water_denitrN2O(phi);
   }
   for (int z = 1; z <= Fp_mx; ++z) {
+    TLayers<Single> NH4_ppm{}, NO3_ppm{};
+    AskedLayerPpm(z, csNH4, NH4_ppm);
+    AskedLayerPpm(z, csNO3, NO3_ppm);
     auto& NH4 = v.WInorg[z][csNH4];
     auto& NO3 = v.WInorg[z][csNO3];
     double N2O = 0;
     double N2 = 0;
     for (int L = 1; L <= nL; ++L) {
       const double A = v.Cppm[Fast][L] / 5000.0;
-      const double rate = static_cast<double>(fn_nitr(Inorg_ppm_asked(z, csNH4, L))) * Ff_Temp *
+      const double rate = static_cast<double>(fn_nitr(NH4_ppm[L])) * Ff_Temp *
                           Ff_WaterL[L] * A * FEnv.NI_inhib * FSoilParams.ppm2kgm2[L];
       const double avail = std::max(0.0, static_cast<double>(NH4[L])) / (1.0 + p.k_DeNitr_nitrif);
       const double n = std::clamp(rate, 0.0, avail);
@@ -163,7 +166,7 @@ void TKWnutrient::RunMineral() {
     }
     for (int L = 1; L <= nL; ++L) {
       const double A = v.Cppm[Fast][L] / 5000.0;
-      const double rate = static_cast<double>(fn_denitr(Inorg_ppm_asked(z, csNO3, L))) * fWater[L] * Ff_Temp * A *
+      const double rate = static_cast<double>(fn_denitr(NO3_ppm[L])) * fWater[L] * Ff_Temp * A *
                           FSoilParams.ppm2kgm2[L];
       const double d = std::clamp(rate, 0.0, std::max(0.0, static_cast<double>(NO3[L])));
       const double fN2O = fWaterN2O[L];

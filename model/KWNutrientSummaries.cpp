@@ -225,6 +225,16 @@ Single TKWnutrient::Inorg_ppm_asked(Integer z, TChemSpecies cs, Integer L) const
   return static_cast<Single>(Ratio(r.W[z][cs][L], FSoilParams.ppm2kgm2[L]));
 }
 
+void TKWnutrient::AskedLayerPpm(Integer z, TChemSpecies cs, TLayers<Single>& ppm) const {
+  const TMineralRequest& r = FMineralRequest;
+  const int nL = FSoilParams.NoSoilLayers;
+  if (!r.due || z < 1 || z > Fp_mx || !CSActive(cs)) {
+    for (int L = 1; L <= nL; ++L) ppm[L] = FVars.Inorg_ppm[z][cs][L];
+    return;
+  }
+  for (int L = 1; L <= nL; ++L) ppm[L] = static_cast<Single>(Ratio(r.W[z][cs][L], FSoilParams.ppm2kgm2[L]));
+}
+
 Single TKWnutrient::SoilTestN(Integer z) const {
   const TMineralRequest& r = FMineralRequest;
   if (!r.due || z < 0 || z > Fp_mx || !CSActive(csNO3) || !CSActive(csNH4)) return Vars().Inorg_ppm_test[z][elN];
