@@ -18,11 +18,11 @@ const char* const TKWnutrient::Names[4] = {"System", "*Low OM", "*Medium OM", "*
 TKWnutrient::TKWnutrient(Integer Index) : FNutrientType(Index) { SetDefs(); }
 
 void TKWnutrient::Assign(const TKWclass* source) {
+  UpdateMineralSummaries();
   TKWclass::Assign(source);
   const auto* src = dynamic_cast<const TKWnutrient*>(source);
   if (src == nullptr || src == this) return;
   src->Vars();
-  FMineralRequest.due = false;
   FNutrientType = src->FNutrientType;
   FUserSetName = src->FUserSetName;
   FParams = src->FParams;
