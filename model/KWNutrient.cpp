@@ -18,6 +18,7 @@ const char* const TKWnutrient::Names[4] = {"System", "*Low OM", "*Medium OM", "*
 TKWnutrient::TKWnutrient(Integer Index) : FNutrientType(Index) { SetDefs(); }
 
 void TKWnutrient::Assign(const TKWclass* source) {
+  FSoilTotalValid = false;
   UpdateMineralSummaries();
   TKWclass::Assign(source);
   const auto* src = dynamic_cast<const TKWnutrient*>(source);
@@ -43,6 +44,7 @@ void TKWnutrient::Assign(const TKWclass* source) {
 }
 
 void TKWnutrient::SetDefs() {
+  FSoilTotalValid = false;
   UpdateMineralSummaries();
   TKWclass::SetDefs();
   SetVDOptions(FVDOptions);
@@ -126,6 +128,7 @@ void TKWnutrient::SetTypeDefaults() {
 }
 
 void TKWnutrient::SetVDOptions(const TVDOptions& value) {
+  FSoilTotalValid = false;
   UpdateMineralSummaries();
   TKWclass::SetVDOptions(value);
   FSolutionInputs.valid = false;
@@ -134,6 +137,7 @@ void TKWnutrient::SetVDOptions(const TVDOptions& value) {
 
 // The concentrations of the organic pools depend on the layers: recompute them at the next summary.
 void TKWnutrient::SetSoilParams(const TSoilParams& value) {
+  FSoilTotalValid = false;
   UpdateMineralSummaries();
   TKWclass::SetSoilParams(value);
   FOrganicChanged = true;
@@ -142,6 +146,7 @@ void TKWnutrient::SetSoilParams(const TSoilParams& value) {
 }
 
 void TKWnutrient::SetParams(const TNuParams& value) {
+  FSoilTotalValid = false;
   UpdateMineralSummaries();
   FParams = value;
   FSolutionInputs.valid = false;
@@ -152,6 +157,7 @@ void TKWnutrient::SetParams(const TNuParams& value) {
 // The temperature and water factors are recomputed where the temperature or a layer's water
 // contents changed since they were last taken.
 void TKWnutrient::SetEnv(const TNuEnv& value) {
+  FSoilTotalValid = false;
   const int nL = FSoilParams.NoSoilLayers;
   if (!FEnvFactorsValid) {
     FEnv = value;
@@ -173,6 +179,7 @@ void TKWnutrient::SetEnv(const TNuEnv& value) {
 }
 
 void TKWnutrient::SetVars(const TNuVars& value) {
+  FSoilTotalValid = false;
   FMineralRequest.due = false;
   FVars = value;
   FSolutionInputs.valid = false;
@@ -181,6 +188,7 @@ void TKWnutrient::SetVars(const TNuVars& value) {
 }
 
 void TKWnutrient::SetMovedSolutes(const TCSPatchLayerArrayS& WInorg, const TCSPatchArrayS& Leach) {
+  FSoilTotalValid = false;
   FVars.WInorg = WInorg;
   FVars.WInorg_leach = Leach;
   MineralOnlySummaries();
@@ -201,6 +209,7 @@ bool TKWnutrient::NuActive() const {
 bool TKWnutrient::CSActive(TChemSpecies cs) const { return FVDOptions.ElActive[CS2El[cs]]; }
 
 void TKWnutrient::Init() {
+  FSoilTotalValid = false;
   TKWclass::Init();
   FMineralRequest.due = false;
   FVars = TNuVars{};
@@ -233,7 +242,8 @@ void TKWnutrient::StartOfDay() {
   for (TElArrayS* a : {&v.Wsh_in, &v.Wr_in, &v.Dung_in, &v.Urine_in, &v.TotInputs, &v.TotOutputs,
                        &v.PdkInputs, &v.PdkOutputs})
     a->Fill(0.0f);
-  v.Balance = fn_Wnu_tot();
+  v.Balance = FSoilTotalValid ? FSoilTotal : fn_Wnu_tot();
+  FSoilTotalValid = false;
   Deposition();
   DecayPatches();
   MineralOnlySummaries();
@@ -245,6 +255,7 @@ void TKWnutrient::StartOfDay() {
 }
 
 void TKWnutrient::RunOneDay() {
+  FSoilTotalValid = false;
   RunLitter();
   RunDung();
   RunSoilPools();
@@ -294,6 +305,8 @@ TElArrayS TKWnutrient::fn_Wnu_tot() const {
 
 void TKWnutrient::CalcMassBalance() {
   const TElArrayS end = fn_Wnu_tot();
+  FSoilTotal = end;
+  FSoilTotalValid = true;
   TNuVars& v = FVars;
   for (int el = elC; el <= elN; ++el) {
     if (el == elN && !FVDOptions.IncludeNutrient) continue;

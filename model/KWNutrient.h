@@ -140,6 +140,10 @@ class TKWnutrient : public TKWclass {
   Single Ff_Temp = 0;
   TLayerArrayS Ff_WaterL{};
   bool FEnvFactorsValid = false;  // Ff_Temp and Ff_WaterL belong to FEnv and the parameters
+  // The soil totals (fn_Wnu_tot) of the last mass balance, valid until any other update: the
+  // next day starts its balance from them.
+  TElArrayS FSoilTotal{};
+  bool FSoilTotalValid = false;
   TLayerArrayS FHL_F{}, FHL_S{};  // the year's summed daily fast and slow rates by layer
   TLayerArrayS Fd2L_urine{};
   Integer Fp_mx = 1;

@@ -86,6 +86,7 @@ void TKWnutrient::Deposition() {
 }
 
 void TKWnutrient::ApplyFert(const TCSArrayS& FertApp) {
+  FSoilTotalValid = false;
   TNuVars& v = FVars;
   const TNuParams& p = FParams;
   const double drive = p.Evap_volat_ref > 0 ? (static_cast<double>(FEnv.ET) - FEnv.Rain) *
@@ -108,11 +109,13 @@ void TKWnutrient::ApplyFert(const TCSArrayS& FertApp) {
 }
 
 void TKWnutrient::RemovePlantUptake(const TCSPatchLayerArrayS& PlantUptake) {
+  FSoilTotalValid = false;
   SubtractPlantUptake(PlantUptake);
   MineralOnlySummaries();
 }
 
 void TKWnutrient::RemovePlantUptakes(std::span<const TCSPatchLayerArrayS* const> PlantUptakes) {
+  FSoilTotalValid = false;
   if (PlantUptakes.empty()) return;
   for (const TCSPatchLayerArrayS* uptake : PlantUptakes) SubtractPlantUptake(*uptake);
   MineralOnlySummaries();

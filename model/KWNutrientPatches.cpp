@@ -28,6 +28,7 @@ void TKWnutrient::CalcUrineDistribution() {
 }
 
 void TKWnutrient::SetAnimalInputs(const TNuAnimalInputs& AnimalInputs) {
+  FSoilTotalValid = false;
   if (AnimalInputs.an_ha <= 0) return;
   TNuVars& v = FVars;
   const TNuParams& p = FParams;

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,43 @@ TEST(KWNutrientSummaries, ReadingLateGivesTheStateOfTheMomentAskedFor) {
       ASSERT_TRUE(SameState(late.Vars(), eager.Vars())) << "day " << day << (patches ? " with" : " without")
                                                          << " patches";
     }
+  }
+}
+
+// The day's balance starts from the soil totals as they stand when the day begins, whatever was
+// done to the soil after the last mass balance.
+TEST(KWNutrientSummaries, DayStartsFromTheTotalsOfThatMoment) {
+  TCSArrayS fert{};
+  fert[csNH4] = 0.004f;
+  TNuAnimalInputs urine{};
+  urine.an_ha = 40;
+  urine.anDung_in[elC] = 1.2f;
+  urine.anDung_in[elN] = 0.05f;
+  urine.anUrine_in[elN] = 0.15f;
+  urine.anUrine_events = 10;
+  urine.anUrine_area = 0.5f;
+  TCSPatchLayerArrayS uptake{};
+  uptake[1][csNO3][2] = 1e-4f;
+  TElArrayS ash{};
+  ash[elC] = 0.01f;
+  const std::vector<std::function<void(TKWnutrient&)>> changes = {
+      [](TKWnutrient&) {},
+      [&](TKWnutrient& nu) { nu.ApplyFert(fert); },
+      [&](TKWnutrient& nu) { nu.SetAnimalInputs(urine); },
+      [&](TKWnutrient& nu) { nu.RemovePlantUptake(uptake); },
+      [&](TKWnutrient& nu) { nu.AddAsh(ash); },
+      [](TKWnutrient& nu) { nu.Burn(0.5f); },
+  };
+  const TDateTime start = EncodeDate(2005, 3, 10);
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    TKWnutrient nu;
+    StartNutrient(nu, start);
+    nu.RunOneDay();
+    nu.CalcMassBalance();
+    changes[i](nu);
+    const TElArrayS now = nu.fn_Wnu_tot();
+    nu.SetToday(start + 1);
+    for (TElement el : {elC, elN}) EXPECT_EQ(nu.Vars().Balance[el], now[el]) << "change " << i;
   }
 }
 
