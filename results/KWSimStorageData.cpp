@@ -60,14 +60,20 @@ bool TSt_data::CalcTotals(Integer Item_mx, Integer SubItem_mx, std::span<const S
     }
     if (units < 1) continue;
     // Unit 0 of each day as the weighted sum of the units, the units taken in order.
+    const double w1 = w[1];
     for (Integer s = 0; s <= subs; ++s) {
-      std::fill(sums.begin(), sums.begin() + days + 1, 0.0);
-      for (Integer k = 1; k <= units; ++k) {
+      Single* total = &Fx[Index(0, s, yi, 0)];
+      const Single* x1 = &Fx[Index(1, s, yi, 0)];
+      if (units == 1) {
+        for (Integer d = 0; d <= days; ++d) total[d] = static_cast<Single>(0.0 + w1 * x1[d]);
+        continue;
+      }
+      for (Integer d = 0; d <= days; ++d) sums[static_cast<std::size_t>(d)] = 0.0 + w1 * x1[d];
+      for (Integer k = 2; k <= units; ++k) {
         const double wk = w[static_cast<std::size_t>(k)];
         const Single* x = &Fx[Index(k, s, yi, 0)];
         for (Integer d = 0; d <= days; ++d) sums[static_cast<std::size_t>(d)] += wk * x[d];
       }
-      Single* total = &Fx[Index(0, s, yi, 0)];
       for (Integer d = 0; d <= days; ++d) total[d] = static_cast<Single>(sums[static_cast<std::size_t>(d)]);
     }
   }
