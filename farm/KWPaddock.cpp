@@ -23,9 +23,6 @@ constexpr TBoundArray<TSlotPlant, 1, MaxSpecies> SlotPlants{{{{7, pkPasture},
                                                               {1, pkCrop},
                                                               {4, pkCrop}}}};
 
-constexpr Integer FirstCropSlot = 6;
-constexpr Integer LastPastureSlot = 5;
-
 }  // namespace
 
 TKWPaddock::TKWPaddock() {
@@ -120,11 +117,6 @@ bool TKWPaddock::Simulated(TElement el) const {
   return el == elC || (el == elN && FVDOptions.IncludeNutrient);
 }
 
-bool TKWPaddock::ActivePlant(Integer ps) const {
-  if (ps < 1 || ps > MaxSpecies || !FImplement_ps[ps]) return false;
-  return FCropPdk ? ps >= FirstCropSlot : ps <= LastPastureSlot;
-}
-
 void TKWPaddock::SetImplement_ps(bool value, Integer ps) {
   if (ps < 1 || ps > MaxSpecies) return;
   FImplement_ps[ps] = value;
@@ -168,6 +160,11 @@ TPlant_WaterParams TKWPaddock::PlantWaterLimits() const {
 }
 
 void TKWPaddock::Init() {
+  TTempStressCache cache;
+  Init(cache);
+}
+
+void TKWPaddock::Init(TTempStressCache& cache) {
   TKWclass::Init();
   FSoilParams = FWater->SoilParams();
   CountSpecies();
@@ -187,7 +184,7 @@ void TKWPaddock::Init() {
     plant.SetSoilParams(FSoilParams);
     plant.SetWaterParams(limits);
     if (ActivePlant(ps)) plant.Init(FNoPlantSpecies);
-    plant.CalcTempStress();
+    plant.CalcTempStress(&cache);
   }
   ReSetLeafStage();
 

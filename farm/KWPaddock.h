@@ -9,6 +9,7 @@
 #include "farm/KWPaddockTypes.h"
 #include "model/KWNutrient.h"
 #include "model/KWPlant.h"
+#include "model/KWPlantTempStress.h"
 #include "model/KWwater.h"
 
 namespace verda {
@@ -17,6 +18,9 @@ class TClimate;
 
 class TKWPaddock : public TKWclass {
  public:
+  static constexpr Integer LastPastureSlot = 5;
+  static constexpr Integer FirstCropSlot = 6;
+
   // Slots 1..5 hold pasture species, 6..8 crops; slot 1 alone is in use.
   TKWPaddock();
   ~TKWPaddock() override;
@@ -31,6 +35,9 @@ class TKWPaddock : public TKWclass {
   void SetDefs() override;
   void SetVDOptions(const TVDOptions& value) override;
   void Init() override;
+  // As Init, the plants' temperature-stress series shared through the cache with the paddocks
+  // prepared before this one.
+  void Init(TTempStressCache& cache);
   void SetToday(TDateTime value) override;
   void RunOneDay();
 
@@ -49,7 +56,10 @@ class TKWPaddock : public TKWclass {
   void ReSetLeafStage();
 
   // Species slots.
-  bool ActivePlant(Integer ps) const;
+  bool ActivePlant(Integer ps) const {
+    if (ps < 1 || ps > MaxSpecies || !FImplement_ps[ps]) return false;
+    return FCropPdk ? ps >= FirstCropSlot : ps <= LastPastureSlot;
+  }
   bool Implement_ps(Integer ps) const { return FImplement_ps[ps]; }
   void SetImplement_ps(bool value, Integer ps);
   const TpsArrayBool& GetImplement_ps() const { return FImplement_ps; }

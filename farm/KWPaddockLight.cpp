@@ -109,14 +109,8 @@ void TKWPaddock::CalcLIstuff() {
   v.LI_tot = v.LI_live[0] + v.LI_dead + v.LI_sheath;
   v.LI_tot_frac = open > 0 ? static_cast<Single>(v.LI_tot / open) : 0.0f;
 
-  for (Integer ps = 1; ps <= MaxSpecies; ++ps) {
-    if (!ActivePlant(ps)) continue;
-    TKWPlant& plant = *FPlant[ps];
-    TPlant_env e = plant.Env();
-    e.phi_s = FPhi;
-    e.Jd = FJd;
-    plant.SetEnv(e);
-  }
+  for (Integer ps = 1; ps <= MaxSpecies; ++ps)
+    if (ActivePlant(ps)) FPlant[ps]->SetCanopyLight(FPhi, FJd);
 }
 
 }  // namespace verda

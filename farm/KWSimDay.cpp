@@ -99,7 +99,7 @@ void TKWsim::ApplyFertilizer(Integer p, Integer z) {
   TKWPaddock& pdk = *FPaddocks[p];
   const TPaddockVars& v = pdk.Vars();
   TFertEnv env{};
-  env.SoilNuTest[elN] = pdk.Nutrient().Vars().Inorg_ppm_test[z][elN];
+  env.SoilNuTest[elN] = pdk.Nutrient().SoilTestN(z);
   const double opt = v.fNu_shoot_live_opt[elN][0];
   env.LeafNuFrac[elN] = opt > 0 ? static_cast<Single>(std::min(1.0, v.fNu_shoot_live[elN][0] / opt)) : 1.0f;
   env.RotationRelease = FRotationRelease[p];

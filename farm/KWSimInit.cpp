@@ -85,6 +85,7 @@ void TKWsim::Init() {
 
   SetManOption(FManOption);
 
+  TTempStressCache tstress;
   for (int p = 1; p <= MaxPaddocks; ++p) {
     if (!FImplementPaddock[p]) continue;
     FAnimalsOnPdk[p] = false;
@@ -94,7 +95,7 @@ void TKWsim::Init() {
     FDaysSinceApp_Irrig[p] = 0;
     FRotationRelease[p] = false;
     FAllocateToCut[p] = false;
-    FPaddocks[p]->Init();
+    FPaddocks[p]->Init(tstress);
     FNoLayers = std::min(FNoLayers, FPaddocks[p]->SoilParams().NoSoilLayers);
   }
   InitForageCrops();

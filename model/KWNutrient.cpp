@@ -1,23 +1,37 @@
 #include "model/KWNutrient.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "model/KWUtils.h"
 
 namespace verda {
+
+namespace {
+
+bool SameBits(Single a, Single b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+}  // namespace
 
 const char* const TKWnutrient::Names[4] = {"System", "*Low OM", "*Medium OM", "*High OM"};
 
 TKWnutrient::TKWnutrient(Integer Index) : FNutrientType(Index) { SetDefs(); }
 
 void TKWnutrient::Assign(const TKWclass* source) {
+  FSoilTotalValid = false;
+  UpdateMineralSummaries();
   TKWclass::Assign(source);
   const auto* src = dynamic_cast<const TKWnutrient*>(source);
   if (src == nullptr || src == this) return;
+  src->Vars();
   FNutrientType = src->FNutrientType;
   FUserSetName = src->FUserSetName;
   FParams = src->FParams;
   FEnv = src->FEnv;
   FVars = src->FVars;
   FOrganicChanged = src->FOrganicChanged;
+  FSolutionInputs.valid = false;
+  FEnvFactorsValid = false;
   FIncludeInorg = src->FIncludeInorg;
   FBulkNuApp = src->FBulkNuApp;
   FSoil_sf = src->FSoil_sf;
@@ -30,6 +44,8 @@ void TKWnutrient::Assign(const TKWclass* source) {
 }
 
 void TKWnutrient::SetDefs() {
+  FSoilTotalValid = false;
+  UpdateMineralSummaries();
   TKWclass::SetDefs();
   SetVDOptions(FVDOptions);
   FIncludeInorg = true;
@@ -112,35 +128,67 @@ void TKWnutrient::SetTypeDefaults() {
 }
 
 void TKWnutrient::SetVDOptions(const TVDOptions& value) {
+  FSoilTotalValid = false;
+  UpdateMineralSummaries();
   TKWclass::SetVDOptions(value);
+  FSolutionInputs.valid = false;
   Fp_mx = FVDOptions.IncludePatches ? 2 : 1;
 }
 
 // The concentrations of the organic pools depend on the layers: recompute them at the next summary.
 void TKWnutrient::SetSoilParams(const TSoilParams& value) {
+  FSoilTotalValid = false;
+  UpdateMineralSummaries();
   TKWclass::SetSoilParams(value);
   FOrganicChanged = true;
+  FSolutionInputs.valid = false;
+  FEnvFactorsValid = false;
 }
 
 void TKWnutrient::SetParams(const TNuParams& value) {
+  FSoilTotalValid = false;
+  UpdateMineralSummaries();
   FParams = value;
+  FSolutionInputs.valid = false;
+  FEnvFactorsValid = false;
   CalcUrineDistribution();
 }
 
+// The temperature and water factors are recomputed where the temperature or a layer's water
+// contents changed since they were last taken.
 void TKWnutrient::SetEnv(const TNuEnv& value) {
+  FSoilTotalValid = false;
+  const int nL = FSoilParams.NoSoilLayers;
+  if (!FEnvFactorsValid) {
+    FEnv = value;
+    Ff_Temp = fn_temp(FEnv.AirTemp);
+    Ff_WaterL.Fill(0.0f);
+    for (int L = 1; L <= nL; ++L) Ff_WaterL[L] = fn_water(L);
+    FEnvFactorsValid = true;
+    return;
+  }
+  const bool sameTemp = SameBits(value.AirTemp, FEnv.AirTemp);
+  TLayers<bool> sameWater{};
+  for (int L = 1; L <= nL; ++L)
+    sameWater[L] = SameBits(value.th[L], FEnv.th[L]) && SameBits(value.thFC[L], FEnv.thFC[L]) &&
+                   SameBits(value.thW[L], FEnv.thW[L]);
   FEnv = value;
-  Ff_Temp = fn_temp(FEnv.AirTemp);
-  Ff_WaterL.Fill(0.0f);
-  for (int L = 1; L <= FSoilParams.NoSoilLayers; ++L) Ff_WaterL[L] = fn_water(L);
+  if (!sameTemp) Ff_Temp = fn_temp(FEnv.AirTemp);
+  for (int L = 1; L <= nL; ++L)
+    if (!sameWater[L]) Ff_WaterL[L] = fn_water(L);
 }
 
 void TKWnutrient::SetVars(const TNuVars& value) {
+  FSoilTotalValid = false;
+  FMineralRequest.due = false;
   FVars = value;
+  FSolutionInputs.valid = false;
   Summaries();
   MeanLeaching();
 }
 
 void TKWnutrient::SetMovedSolutes(const TCSPatchLayerArrayS& WInorg, const TCSPatchArrayS& Leach) {
+  FSoilTotalValid = false;
   FVars.WInorg = WInorg;
   FVars.WInorg_leach = Leach;
   MineralOnlySummaries();
@@ -161,13 +209,16 @@ bool TKWnutrient::NuActive() const {
 bool TKWnutrient::CSActive(TChemSpecies cs) const { return FVDOptions.ElActive[CS2El[cs]]; }
 
 void TKWnutrient::Init() {
+  FSoilTotalValid = false;
   TKWclass::Init();
+  FMineralRequest.due = false;
   FVars = TNuVars{};
   FHL_F.Fill(0.0f);
   FHL_S.Fill(0.0f);
   CalcUrineDistribution();
   InitOrganic();
   InitMineral();
+  FSolutionInputs.valid = false;
   Summaries();
 }
 
@@ -191,7 +242,8 @@ void TKWnutrient::StartOfDay() {
   for (TElArrayS* a : {&v.Wsh_in, &v.Wr_in, &v.Dung_in, &v.Urine_in, &v.TotInputs, &v.TotOutputs,
                        &v.PdkInputs, &v.PdkOutputs})
     a->Fill(0.0f);
-  v.Balance = fn_Wnu_tot();
+  v.Balance = FSoilTotalValid ? FSoilTotal : fn_Wnu_tot();
+  FSoilTotalValid = false;
   Deposition();
   DecayPatches();
   MineralOnlySummaries();
@@ -203,6 +255,7 @@ void TKWnutrient::StartOfDay() {
 }
 
 void TKWnutrient::RunOneDay() {
+  FSoilTotalValid = false;
   RunLitter();
   RunDung();
   RunSoilPools();
@@ -252,6 +305,8 @@ TElArrayS TKWnutrient::fn_Wnu_tot() const {
 
 void TKWnutrient::CalcMassBalance() {
   const TElArrayS end = fn_Wnu_tot();
+  FSoilTotal = end;
+  FSoilTotalValid = true;
   TNuVars& v = FVars;
   for (int el = elC; el <= elN; ++el) {
     if (el == elN && !FVDOptions.IncludeNutrient) continue;

@@ -33,7 +33,10 @@ class TKWnutrient : public TKWclass {
   void SetParams(const TNuParams& value);
   const TNuEnv& Env() const { return FEnv; }
   void SetEnv(const TNuEnv& value);
-  const TNuVars& Vars() const { return FVars; }
+  // The state; the mineral concentrations and solution amounts are brought up to date on reading.
+  const TNuVars& Vars() const;
+  // The mineral N soil test of zone z (ppm), as Vars() gives it, without the rest of the summaries.
+  Single SoilTestN(Integer z) const;
   void SetVars(const TNuVars& value);
   bool IncludeInorg() const { return FIncludeInorg; }
   void SetIncludeInorg(bool value) { FIncludeInorg = value; }
@@ -97,10 +100,16 @@ class TKWnutrient : public TKWclass {
   void MeanLeaching();
   void OrganicSummaries();
   void ResidueRatios();
+  // Asks for the mineral summaries of the present pools and water contents.
   void MineralSummaries();
+  void UpdateMineralSummaries();
+  void ComputeMineralSummaries();
   void SoilTest();
+  // A zone's concentration as the summaries last asked for give it.
+  Single Inorg_ppm_asked(Integer z, TChemSpecies cs, Integer L) const;
+  void AskedLayerPpm(Integer z, TChemSpecies cs, TLayers<Single>& ppm) const;
   void YearEndHalfLives();
-  Single SolutionAmount(Integer z, TChemSpecies cs, Integer L) const;
+  Single SolutionAmount(Single W, Single th, TChemSpecies cs, Integer L) const;
 
   Integer FNutrientType = 2;
   std::string FUserSetName = "System";
@@ -108,11 +117,33 @@ class TKWnutrient : public TKWclass {
   TNuEnv FEnv{};
   TNuVars FVars{};
   bool FOrganicChanged = true;  // organic pools changed since their summaries were computed
+  // The mineral pools and water contents the zone concentrations and solution amounts were last
+  // computed from, the layers whose zone values changed since their means were taken, and the
+  // patch area of those means; not valid after a change of parameters, soil, options or state
+  // from outside.
+  struct TSolutionInputs {
+    bool valid = false;
+    TCSPatchLayerArrayS W{}, th{};
+    TCSArray<TLayers<bool>> changed{};
+    Single fa = 0;
+  } FSolutionInputs;
+  // The pools, water contents and patch area the mineral summaries asked for are computed from.
+  struct TMineralRequest {
+    bool due = false;
+    TBoundArray<TCSArray<TLayers<Single>>, 1, 2> W{};
+    TLayerArrayS th{};
+    Single fa = 0;
+  } FMineralRequest;
   bool FIncludeInorg = true;
   bool FBulkNuApp = false;
   Single FSoil_sf = 1;
   Single Ff_Temp = 0;
   TLayerArrayS Ff_WaterL{};
+  bool FEnvFactorsValid = false;  // Ff_Temp and Ff_WaterL belong to FEnv and the parameters
+  // The soil totals (fn_Wnu_tot) of the last mass balance, valid until any other update: the
+  // next day starts its balance from them.
+  TElArrayS FSoilTotal{};
+  bool FSoilTotalValid = false;
   TLayerArrayS FHL_F{}, FHL_S{};  // the year's summed daily fast and slow rates by layer
   TLayerArrayS Fd2L_urine{};
   Integer Fp_mx = 1;

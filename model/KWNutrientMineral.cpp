@@ -86,6 +86,7 @@ void TKWnutrient::Deposition() {
 }
 
 void TKWnutrient::ApplyFert(const TCSArrayS& FertApp) {
+  FSoilTotalValid = false;
   TNuVars& v = FVars;
   const TNuParams& p = FParams;
   const double drive = p.Evap_volat_ref > 0 ? (static_cast<double>(FEnv.ET) - FEnv.Rain) *
@@ -108,11 +109,13 @@ void TKWnutrient::ApplyFert(const TCSArrayS& FertApp) {
 }
 
 void TKWnutrient::RemovePlantUptake(const TCSPatchLayerArrayS& PlantUptake) {
+  FSoilTotalValid = false;
   SubtractPlantUptake(PlantUptake);
   MineralOnlySummaries();
 }
 
 void TKWnutrient::RemovePlantUptakes(std::span<const TCSPatchLayerArrayS* const> PlantUptakes) {
+  FSoilTotalValid = false;
   if (PlantUptakes.empty()) return;
   for (const TCSPatchLayerArrayS* uptake : PlantUptakes) SubtractPlantUptake(*uptake);
   MineralOnlySummaries();
@@ -138,14 +141,24 @@ void TKWnutrient::RunMineral() {
   TNuVars& v = FVars;
   const TNuParams& p = FParams;
   const int nL = FSoilParams.NoSoilLayers;
+  // The water factors of denitrification depend on the layer alone, the same in every zone.
+  TLayerArrayS fWater{}, fWaterN2O{};
+  for (int L = 1; L <= nL; ++L) {
+    const Single phi = FEnv.thSat[L] > 0 ? FEnv.th[L] / FEnv.thSat[L] : 0;
+    fWater[L] = fn_water_denitr(phi);
+    fWaterN2O[L] = fn_water_denitrN2O(phi);
+  }
   for (int z = 1; z <= Fp_mx; ++z) {
+    TLayers<Single> NH4_ppm{}, NO3_ppm{};
+    AskedLayerPpm(z, csNH4, NH4_ppm);
+    AskedLayerPpm(z, csNO3, NO3_ppm);
     auto& NH4 = v.WInorg[z][csNH4];
     auto& NO3 = v.WInorg[z][csNO3];
     double N2O = 0;
     double N2 = 0;
     for (int L = 1; L <= nL; ++L) {
       const double A = v.Cppm[Fast][L] / 5000.0;
-      const double rate = static_cast<double>(fn_nitr(v.Inorg_ppm[z][csNH4][L])) * Ff_Temp *
+      const double rate = static_cast<double>(fn_nitr(NH4_ppm[L])) * Ff_Temp *
                           Ff_WaterL[L] * A * FEnv.NI_inhib * FSoilParams.ppm2kgm2[L];
       const double avail = std::max(0.0, static_cast<double>(NH4[L])) / (1.0 + p.k_DeNitr_nitrif);
       const double n = std::clamp(rate, 0.0, avail);
@@ -156,11 +169,10 @@ void TKWnutrient::RunMineral() {
     }
     for (int L = 1; L <= nL; ++L) {
       const double A = v.Cppm[Fast][L] / 5000.0;
-      const Single phi = FEnv.thSat[L] > 0 ? FEnv.th[L] / FEnv.thSat[L] : 0;
-      const double rate = static_cast<double>(fn_denitr(v.Inorg_ppm[z][csNO3][L])) *
-                          fn_water_denitr(phi) * Ff_Temp * A * FSoilParams.ppm2kgm2[L];
+      const double rate = static_cast<double>(fn_denitr(NO3_ppm[L])) * fWater[L] * Ff_Temp * A *
+                          FSoilParams.ppm2kgm2[L];
       const double d = std::clamp(rate, 0.0, std::max(0.0, static_cast<double>(NO3[L])));
-      const double fN2O = fn_water_denitrN2O(phi);
+      const double fN2O = fWaterN2O[L];
       N2O += fN2O * d;
       N2 += (1 - fN2O) * d;
       NO3[L] = static_cast<Single>(NO3[L] - d);

@@ -143,6 +143,7 @@ void TKWnutrient::RouteMineralisedN() {
 }
 
 void TKWnutrient::SetPlantInputs(const TNuPlantInputs& PlantInputs) {
+  FSoilTotalValid = false;
   const TNuParams& p = FParams;
   TNuVars& v = FVars;
   const int elMax = NuActive() ? elN : elC;
@@ -175,6 +176,7 @@ void TKWnutrient::SetPlantInputs(const TNuPlantInputs& PlantInputs) {
 }
 
 TElArrayS TKWnutrient::Burn(Single eps_fire) {
+  FSoilTotalValid = false;
   TElArrayS burnt{};
   TNuVars& v = FVars;
   const int elMax = NuActive() ? elN : elC;
@@ -188,6 +190,7 @@ TElArrayS TKWnutrient::Burn(Single eps_fire) {
 }
 
 void TKWnutrient::AddAsh(const TElArrayS& Ash) {
+  FSoilTotalValid = false;
   TNuVars& v = FVars;
   const int elMax = NuActive() ? elN : elC;
   for (int el = elC; el <= elMax; ++el) {

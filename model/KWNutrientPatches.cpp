@@ -28,6 +28,7 @@ void TKWnutrient::CalcUrineDistribution() {
 }
 
 void TKWnutrient::SetAnimalInputs(const TNuAnimalInputs& AnimalInputs) {
+  FSoilTotalValid = false;
   if (AnimalInputs.an_ha <= 0) return;
   TNuVars& v = FVars;
   const TNuParams& p = FParams;
@@ -97,8 +98,6 @@ void TKWnutrient::DecayPatches() {
       const double h = (fa - a) * (W1 + lam * e);
       v.WInorg[1][cs][L] = static_cast<Single>(1 - a > 0 ? ((1 - fa) * W1 + h) / (1 - a) : 0);
       v.WInorg[2][cs][L] = static_cast<Single>(a > 0 ? (fa * W2 - h) / a : 0);
-      for (int z = 1; z <= 2; ++z)
-        v.Inorg_ppm[z][cs][L] = v.WInorg[z][cs][L] / FSoilParams.ppm2kgm2[L];
     }
   }
   v.fa_patch = static_cast<Single>(a);

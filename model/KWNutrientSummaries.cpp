@@ -2,7 +2,9 @@
 // summaries of the organic pools, mineral concentrations and solution amounts by zone, the
 // paddock means, the soil test and the yearly half-lives of the fast and slow pools.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "model/KWNutrient.h"
 
@@ -12,12 +14,13 @@ namespace {
 
 double Ratio(double a, double b) { return b > 0 ? a / b : 0; }
 
+bool SameBits(Single a, Single b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
 }  // namespace
 
 void TKWnutrient::Summaries() {
   OrganicSummaries();
   MineralSummaries();
-  SoilTest();
 }
 
 void TKWnutrient::MineralOnlySummaries() {
@@ -26,7 +29,6 @@ void TKWnutrient::MineralOnlySummaries() {
     return;
   }
   MineralSummaries();
-  SoilTest();
 }
 
 void TKWnutrient::ResidueRatios() {
@@ -105,10 +107,10 @@ void TKWnutrient::OrganicSummaries() {
 
 // Amount of a species in the soil solution: nitrate entirely; the others in Langmuir equilibrium
 // with the adsorbed phase, solved in a form that keeps its precision when adsorption dominates.
-Single TKWnutrient::SolutionAmount(Integer z, TChemSpecies cs, Integer L) const {
-  const double W = FVars.WInorg[z][cs][L];
+Single TKWnutrient::SolutionAmount(Single Wz, Single thL, TChemSpecies cs, Integer L) const {
+  const double W = Wz;
   if (cs == csNO3) return static_cast<Single>(W);
-  const double th = FEnv.th[L];
+  const double th = thL;
   if (th <= 0 || W <= 0) return 0;
   const double dz = FSoilParams.dz[L];
   const double a = FParams.NuAd_al[cs];
@@ -122,47 +124,126 @@ Single TKWnutrient::SolutionAmount(Integer z, TChemSpecies cs, Integer L) const 
   return static_cast<Single>(h * dz * th * 1000);
 }
 
+// The means of the day's zone flows are taken at once. The concentrations, solution amounts, their
+// means and the soil test are computed from the pools, water contents and patch area of now when
+// first read, which spares those superseded before anyone reads them.
 void TKWnutrient::MineralSummaries() {
+  TNuVars& v = FVars;
+  if (!FVDOptions.IncludePatches) v.fa_patch = 0;
+  const double fa = v.fa_patch;
+  auto mean = [fa](Single z1, Single z2) { return static_cast<Single>((1 - fa) * z1 + fa * z2); };
+  v.Nmnz_30[0] = mean(v.Nmnz_30[1], v.Nmnz_30[2]);
+  v.SoilDeNitrN2O[0] = mean(v.SoilDeNitrN2O[1], v.SoilDeNitrN2O[2]);
+  v.SoilDeNitrN2[0] = mean(v.SoilDeNitrN2[1], v.SoilDeNitrN2[2]);
+  v.VolatSoil[0] = mean(v.VolatSoil[1], v.VolatSoil[2]);
+  TMineralRequest& r = FMineralRequest;
+  for (int z = 1; z <= 2; ++z) r.W[z] = v.WInorg[z];
+  r.th = FEnv.th;
+  r.fa = v.fa_patch;
+  r.due = true;
+}
+
+const TNuVars& TKWnutrient::Vars() const {
+  // The object itself is never const while a request is due: only its own updates make one.
+  if (FMineralRequest.due) const_cast<TKWnutrient*>(this)->ComputeMineralSummaries();
+  return FVars;
+}
+
+void TKWnutrient::UpdateMineralSummaries() {
+  if (FMineralRequest.due) ComputeMineralSummaries();
+}
+
+void TKWnutrient::ComputeMineralSummaries() {
+  TMineralRequest& r = FMineralRequest;
+  r.due = false;
   const TSoilParams& sp = FSoilParams;
   TNuVars& v = FVars;
   const int nL = sp.NoSoilLayers;
+  // A layer's concentrations and solution amount follow from its pool and water content alone:
+  // those whose inputs are unchanged since they were last computed are kept.
+  TSolutionInputs& in = FSolutionInputs;
+  const bool wasValid = in.valid;
   for (int z = 1; z <= Fp_mx; ++z)
     for (int cs = csNO3; cs <= csK; ++cs) {
       if (!CSActive(static_cast<TChemSpecies>(cs))) continue;
       for (int L = 1; L <= nL; ++L) {
-        v.Inorg_ppm[z][cs][L] = static_cast<Single>(Ratio(v.WInorg[z][cs][L], sp.ppm2kgm2[L]));
-        v.WInorgSoln[z][cs][L] = SolutionAmount(z, static_cast<TChemSpecies>(cs), L);
+        const Single W = r.W[z][cs][L];
+        const Single th = r.th[L];
+        if (in.valid && SameBits(W, in.W[z][cs][L]) && SameBits(th, in.th[z][cs][L])) continue;
+        in.W[z][cs][L] = W;
+        in.th[z][cs][L] = th;
+        in.changed[cs][L] = true;
+        v.Inorg_ppm[z][cs][L] = static_cast<Single>(Ratio(W, sp.ppm2kgm2[L]));
+        v.WInorgSoln[z][cs][L] = SolutionAmount(W, th, static_cast<TChemSpecies>(cs), L);
         v.InorgSoln_ppm[z][cs][L] = static_cast<Single>(Ratio(v.WInorgSoln[z][cs][L], sp.ppm2kgm2[L]));
       }
     }
-  if (!FVDOptions.IncludePatches) v.fa_patch = 0;
-  const double fa = v.fa_patch;
+  in.valid = true;
+  const double fa = r.fa;
   auto mean = [fa](Single z1, Single z2) { return static_cast<Single>((1 - fa) * z1 + fa * z2); };
+  // The means of the pools are always taken. The means of the concentrations change only where a
+  // zone's concentrations or the patch area did.
+  const bool allMeans = !wasValid || !SameBits(r.fa, in.fa);
+  in.fa = r.fa;
   for (int cs = csNO3; cs <= csK; ++cs)
     for (int L = 1; L <= nL; ++L) {
-      v.WInorg[0][cs][L] = mean(v.WInorg[1][cs][L], v.WInorg[2][cs][L]);
+      v.WInorg[0][cs][L] = mean(r.W[1][cs][L], r.W[2][cs][L]);
+      if (!allMeans && !in.changed[cs][L]) continue;
+      in.changed[cs][L] = false;
       v.Inorg_ppm[0][cs][L] = mean(v.Inorg_ppm[1][cs][L], v.Inorg_ppm[2][cs][L]);
       v.WInorgSoln[0][cs][L] = mean(v.WInorgSoln[1][cs][L], v.WInorgSoln[2][cs][L]);
       v.InorgSoln_ppm[0][cs][L] = mean(v.InorgSoln_ppm[1][cs][L], v.InorgSoln_ppm[2][cs][L]);
     }
   for (int L = 1; L <= nL; ++L) v.WPbuffer[0][L] = mean(v.WPbuffer[1][L], v.WPbuffer[2][L]);
-  v.Nmnz_30[0] = mean(v.Nmnz_30[1], v.Nmnz_30[2]);
-  v.SoilDeNitrN2O[0] = mean(v.SoilDeNitrN2O[1], v.SoilDeNitrN2O[2]);
-  v.SoilDeNitrN2[0] = mean(v.SoilDeNitrN2[1], v.SoilDeNitrN2[2]);
-  v.VolatSoil[0] = mean(v.VolatSoil[1], v.VolatSoil[2]);
+  SoilTest();
 }
 
-// Mineral N (ppm) of the layers down to the test depth, weighted by thickness.
+namespace {
+
+// Mineral N (ppm) of the layers down to the test depth, weighted by thickness, from the layer
+// concentrations ppm(cs, L).
+template <typename Ppm>
+Single SoilTestOf(const TSoilParams& sp, double depth, Ppm ppm) {
+  double sum = 0;
+  for (int L = 1; L <= sp.NoSoilLayers && sp.zb[L] <= depth * 1.0001; ++L)
+    sum += (static_cast<double>(ppm(csNO3, L)) + ppm(csNH4, L)) * sp.dz[L];
+  return static_cast<Single>(Ratio(sum, depth));
+}
+
+}  // namespace
+
 void TKWnutrient::SoilTest() {
-  const TSoilParams& sp = FSoilParams;
   TNuVars& v = FVars;
-  const double depth = FParams.SoilTestDepth;
-  for (int z = 0; z <= Fp_mx; ++z) {
-    double sum = 0;
-    for (int L = 1; L <= sp.NoSoilLayers && sp.zb[L] <= depth * 1.0001; ++L)
-      sum += (static_cast<double>(v.Inorg_ppm[z][csNO3][L]) + v.Inorg_ppm[z][csNH4][L]) * sp.dz[L];
-    v.Inorg_ppm_test[z][elN] = static_cast<Single>(Ratio(sum, depth));
+  for (int z = 0; z <= Fp_mx; ++z)
+    v.Inorg_ppm_test[z][elN] = SoilTestOf(FSoilParams, FParams.SoilTestDepth,
+                                          [&](int cs, int L) { return v.Inorg_ppm[z][cs][L]; });
+}
+
+Single TKWnutrient::Inorg_ppm_asked(Integer z, TChemSpecies cs, Integer L) const {
+  const TMineralRequest& r = FMineralRequest;
+  if (!r.due || z < 1 || z > Fp_mx || !CSActive(cs)) return FVars.Inorg_ppm[z][cs][L];
+  return static_cast<Single>(Ratio(r.W[z][cs][L], FSoilParams.ppm2kgm2[L]));
+}
+
+void TKWnutrient::AskedLayerPpm(Integer z, TChemSpecies cs, TLayers<Single>& ppm) const {
+  const TMineralRequest& r = FMineralRequest;
+  const int nL = FSoilParams.NoSoilLayers;
+  if (!r.due || z < 1 || z > Fp_mx || !CSActive(cs)) {
+    for (int L = 1; L <= nL; ++L) ppm[L] = FVars.Inorg_ppm[z][cs][L];
+    return;
   }
+  for (int L = 1; L <= nL; ++L) ppm[L] = static_cast<Single>(Ratio(r.W[z][cs][L], FSoilParams.ppm2kgm2[L]));
+}
+
+Single TKWnutrient::SoilTestN(Integer z) const {
+  const TMineralRequest& r = FMineralRequest;
+  if (!r.due || z < 0 || z > Fp_mx || !CSActive(csNO3) || !CSActive(csNH4)) return Vars().Inorg_ppm_test[z][elN];
+  const double fa = r.fa;
+  return SoilTestOf(FSoilParams, FParams.SoilTestDepth, [&](int cs, int L) {
+    const auto c = static_cast<TChemSpecies>(cs);
+    if (z > 0) return Inorg_ppm_asked(z, c, L);
+    return static_cast<Single>((1 - fa) * Inorg_ppm_asked(1, c, L) + fa * Inorg_ppm_asked(2, c, L));
+  });
 }
 
 // Half-lives (years) implied by the year's summed daily rates over the top 30 cm, each layer

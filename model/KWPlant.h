@@ -2,6 +2,7 @@
 // respiration, partitioning, tissue turnover, transpiration, nitrogen uptake and phenology.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace verda {
 
 class TClimate;
+class TTempStressCache;
 
 enum TPlantKind : Integer { pkPasture = 0, pkCrop = 1 };
 enum TCropKind : Integer { ckCereal = 0, ckBulb = 1, ckLeafy = 2 };
@@ -55,6 +57,8 @@ class TKWPlant : public TKWclass {
   void SetCanopyParams(const TPlant_CanopyParams& value) { FCanopyParams = value; }
   const TPlant_env& Env() const { return FEnv; }
   void SetEnv(const TPlant_env& value);
+  // As SetEnv with only the canopy light profiles of the environment changed.
+  void SetCanopyLight(const TCanopyArrayS& phi_s, const TCanopyArrayS& Jd);
   void SetDefEnv();
   void SetDefs_Tree(Single cover);
 
@@ -101,10 +105,11 @@ class TKWPlant : public TKWclass {
   TPlantCropYieldVars DoHarvest(Single residual);
   void CalcMassBalance();
 
-  // Phenology and temperature stress.
+  // Phenology and temperature stress. The stress series is taken from the cache when a plant
+  // prepared with it already has the same one; false when no stress is simulated.
   void ReSetCropTsumCountParams();
-  bool CalcTempStress();
-  const TPlantTstress& Tstress() const { return FTstress; }
+  bool CalcTempStress(TTempStressCache* cache = nullptr);
+  const TPlantTstress& Tstress() const;
 
  private:
   void SetPastureNames();
@@ -151,7 +156,7 @@ class TKWPlant : public TKWclass {
   TPlant_env FEnv{};
   TPlantVars FVars{};
   TPlantPhenology FPheno{};
-  TPlantTstress FTstress;
+  std::shared_ptr<const TPlantTstress> FTstress;  // null while no stress is simulated
   Single FLeafStage = 0;
   Single Ffn_trample = 0;
   Integer Fcount = 1;

@@ -22,6 +22,13 @@ void TKWPlant::SetEnv(const TPlant_env& value) {
   if (FFirstDay) SumPools();
 }
 
+void TKWPlant::SetCanopyLight(const TCanopyArrayS& phi_s, const TCanopyArrayS& Jd) {
+  FEnv.phi_s = phi_s;
+  FEnv.Jd = Jd;
+  Pleaf.SetEnv({Pleaf.Env().PPF, FEnv.Tday, FEnv.C});
+  if (FFirstDay) SumPools();
+}
+
 void TKWPlant::SetToday(TDateTime value) {
   TKWclass::SetToday(value);
   Fcount = ClimateDayIndex();
@@ -147,9 +154,9 @@ void TKWPlant::CalcPhys() {
   const TPlantParams& p = FParams;
   TPlantVars& v = FVars;
   double pg = (FImplementMono ? CanopyPgMono() : CanopyPg()) * MolC;
-  if (Fcount >= 0 && Fcount <= MaxClimateDays) {
-    if (p.Implement_low_temps) pg *= FTstress.Tstress_low[static_cast<std::size_t>(Fcount)];
-    if (p.Implement_high_temps) pg *= FTstress.Tstress_high[static_cast<std::size_t>(Fcount)];
+  if (FTstress) {
+    if (p.Implement_low_temps) pg *= FTstress->Low(Fcount);
+    if (p.Implement_high_temps) pg *= FTstress->High(Fcount);
   }
   v.Pg_day = static_cast<Single>(pg);
   v.m_coeff = static_cast<Single>(

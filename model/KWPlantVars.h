@@ -82,11 +82,17 @@ struct TPlantCropYieldVars {
   Single HI = 0;
 };
 
-// Photosynthesis factors of low and high temperature stress for each day of the climate record
-// (index 0..MaxClimateDays; day 0 is the unstressed start).
+// Photosynthesis factors of low and high temperature stress for each day of the loaded climate
+// (index 0..days; day 0 is the unstressed start). A series is empty when its stress is not
+// simulated, and every day outside a series is unstressed.
 struct TPlantTstress {
-  std::vector<Single> Tstress_low = std::vector<Single>(MaxClimateDays + 1, 1.0f);
-  std::vector<Single> Tstress_high = std::vector<Single>(MaxClimateDays + 1, 1.0f);
+  std::vector<Single> Tstress_low, Tstress_high;
+  Single Low(Integer day) const { return At(Tstress_low, day); }
+  Single High(Integer day) const { return At(Tstress_high, day); }
+  static Single At(const std::vector<Single>& series, Integer day) {
+    return day >= 0 && static_cast<std::size_t>(day) < series.size() ? series[static_cast<std::size_t>(day)]
+                                                                       : 1.0f;
+  }
 };
 
 }  // namespace verda

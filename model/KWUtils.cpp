@@ -1,7 +1,10 @@
 #include "model/KWUtils.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "model/KWMath.h"
 
@@ -48,7 +51,9 @@ TDateTime EncodeDate(int year, int month, int day) {
   return r;
 }
 
-TDateParts DecodeDate(TDateTime d) {
+namespace {
+
+TDateParts DecodeDays(TDateTime d) {
   long z = static_cast<long>(std::floor(d)) - UnixToDelphi + 719468;
   const long era = (z >= 0 ? z : z - 146096) / 146097;
   const long doe = z - era * 146097;
@@ -62,9 +67,63 @@ TDateParts DecodeDate(TDateTime d) {
   return p;
 }
 
+// The last date decoded on this thread: the simulated day is asked for many times over, and
+// runs through the days in order, so the next whole day follows from the last by counting.
+struct TDecodedDay {
+  TDateTime d = std::numeric_limits<double>::quiet_NaN();
+  long whole = std::numeric_limits<long>::min();  // d when a whole day, else the minimum
+  TDateParts parts{};
+  Integer doy = 0;  // 0 until asked for
+};
+thread_local TDecodedDay LastDecoded;
+
+TDecodedDay& Decoded(TDateTime d) {
+  TDecodedDay& last = LastDecoded;
+  if (std::bit_cast<std::uint64_t>(d) == std::bit_cast<std::uint64_t>(last.d)) return last;
+  const bool isWhole = d >= -1e15 && d <= 1e15 && static_cast<double>(static_cast<long>(d)) == d;
+  const long whole = isWhole ? static_cast<long>(d) : std::numeric_limits<long>::min();
+  TDateParts& p = last.parts;
+  if (isWhole && last.whole != std::numeric_limits<long>::min() && whole == last.whole + 1 && p.Year >= 1 &&
+      p.Year < 9999) {
+    if (p.Day < DaysOfMonth(p.Year, p.Month)) {
+      ++p.Day;
+      last.doy = last.doy == 0 ? 0 : last.doy + 1;
+    } else {
+      p.Day = 1;
+      if (p.Month == 12) {
+        p.Month = 1;
+        ++p.Year;
+        last.doy = 1;
+      } else {
+        ++p.Month;
+        last.doy = last.doy == 0 ? 0 : last.doy + 1;
+      }
+    }
+  } else {
+    p = DecodeDays(d);
+    last.doy = 0;
+  }
+  last.d = d;
+  last.whole = whole;
+  return last;
+}
+
+}  // namespace
+
+TDateParts DecodeDate(TDateTime d) { return Decoded(d).parts; }
+
 Integer DayOfYear(TDateTime d) {
-  const TDateParts p = DecodeDate(d);
-  return static_cast<Integer>(Trunc(d) - Trunc(EncodeDate(p.Year, 1, 1)) + 1);
+  static constexpr int DaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  TDecodedDay& day = Decoded(d);
+  if (day.doy != 0) return day.doy;
+  const TDateParts& p = day.parts;
+  // Counted from 1 January where the day number truncates to the decoded day; else (a fraction
+  // before day 0, a year outside 1..9999) from the day numbers themselves.
+  if ((d >= 0 || day.whole != std::numeric_limits<long>::min()) && p.Year >= 1 && p.Year <= 9999)
+    day.doy = DaysBefore[p.Month - 1] + p.Day + (p.Month > 2 && IsLeapYear(p.Year) ? 1 : 0);
+  else
+    day.doy = static_cast<Integer>(Trunc(d) - Trunc(EncodeDate(p.Year, 1, 1)) + 1);
+  return day.doy;
 }
 
 bool IsMonthEnd(TDateTime d) {

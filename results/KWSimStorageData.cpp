@@ -2,6 +2,7 @@
 #include "results/KWSimStorageData.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "model/KWUtils.h"
@@ -46,23 +47,35 @@ bool TSt_data::CalcTotals(Integer Item_mx, Integer SubItem_mx, std::span<const S
   if (!Fx) return false;
   const Integer units = std::min(Item_mx, FUnits - 1);
   const Integer subs = std::min(SubItem_mx, FSubs - 1);
+  std::array<double, StDaysPerYear> sums{};
   for (Integer yi = 0; yi < FYears; ++yi) {
     const Integer days = IsLeapYear(FDates.yr_start + yi) ? 366 : 365;
     for (Integer k = 0; k <= units; ++k)
       for (Integer s = 0; s <= subs; ++s) Fx[Index(k, s, yi, 0)] = 0;
     for (Integer k = units == 0 ? 0 : 1; k <= units; ++k) {
+      Single* x = &Fx[Index(k, 0, yi, 0)];
       double sum = 0;
-      for (Integer d = 1; d <= days; ++d) sum += Fx[Index(k, 0, yi, d)];
-      Fx[Index(k, 0, yi, 0)] = static_cast<Single>(sum);
+      for (Integer d = 1; d <= days; ++d) sum += x[d];
+      x[0] = static_cast<Single>(sum);
     }
     if (units < 1) continue;
-    for (Integer s = 0; s <= subs; ++s)
-      for (Integer d = 0; d <= days; ++d) {
-        double sum = 0;
-        for (Integer k = 1; k <= units; ++k)
-          sum += static_cast<double>(w[static_cast<std::size_t>(k)]) * Fx[Index(k, s, yi, d)];
-        Fx[Index(0, s, yi, d)] = static_cast<Single>(sum);
+    // Unit 0 of each day as the weighted sum of the units, the units taken in order.
+    const double w1 = w[1];
+    for (Integer s = 0; s <= subs; ++s) {
+      Single* total = &Fx[Index(0, s, yi, 0)];
+      const Single* x1 = &Fx[Index(1, s, yi, 0)];
+      if (units == 1) {
+        for (Integer d = 0; d <= days; ++d) total[d] = static_cast<Single>(0.0 + w1 * x1[d]);
+        continue;
       }
+      for (Integer d = 0; d <= days; ++d) sums[static_cast<std::size_t>(d)] = 0.0 + w1 * x1[d];
+      for (Integer k = 2; k <= units; ++k) {
+        const double wk = w[static_cast<std::size_t>(k)];
+        const Single* x = &Fx[Index(k, s, yi, 0)];
+        for (Integer d = 0; d <= days; ++d) sums[static_cast<std::size_t>(d)] += wk * x[d];
+      }
+      for (Integer d = 0; d <= days; ++d) total[d] = static_cast<Single>(sums[static_cast<std::size_t>(d)]);
+    }
   }
   return false;
 }

@@ -50,6 +50,12 @@ class TSt_data {
   Single Getx(Integer ItemNo, Integer SubItemNo, Integer yr, Integer doy) const {
     return Fx[Index(ItemNo, SubItemNo, yr - FDates.yr_start, doy)];
   }
+  // The position of a value, the same in every item of equal dates and sizes, and the value there.
+  std::size_t Position(Integer ItemNo, Integer SubItemNo, Integer yr, Integer doy) const {
+    return Index(ItemNo, SubItemNo, yr - FDates.yr_start, doy);
+  }
+  void SetAt(std::size_t position, Single value) { Fx[position] = value; }
+  Single GetAt(std::size_t position) const { return Fx[position]; }
 
   // Annual totals (day 0) of sub 0 for units 1..Item_mx (unit 0 when Item_mx is 0); with units,
   // unit 0 becomes Σ w[k] × unit k for every sub and day. w is indexed by unit (w[0] unused).

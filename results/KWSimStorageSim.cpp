@@ -48,7 +48,9 @@ void TStorage::StorePaddock(Integer unit, Integer yr, Integer doy) {
   const TPaddockBalVars& b = pdk.BalVars();
   const TWaterVars& w = pdk.Water().Vars();
   const TNuVars& nu = pdk.Nutrient().Vars();
-  auto set = [&](Integer item, double value) { St_pdk[static_cast<std::size_t>(item)].Setx(unit, 0, yr, doy, S(value)); };
+  // Every paddock item has the same dates and sizes: the day's value sits at one position in all.
+  const std::size_t at = St_pdk.front().Position(unit, 0, yr, doy);
+  auto set = [&](Integer item, double value) { St_pdk[static_cast<std::size_t>(item)].SetAt(at, S(value)); };
 
   set(stpWtot, v.Wtot[elC][0] * C2tDW);
   set(stpWlive, v.Wlive[elC][0] * C2tDW);
@@ -160,8 +162,10 @@ void TStorage::StorePaddock(Integer unit, Integer yr, Integer doy) {
   StoreCO2e(unit, yr, doy);
 
   const Integer layers = std::min<Integer>(pdk.SoilParams().NoSoilLayers, StLayerSubs);
+  const std::size_t at0 = St_pdk_L.front().Position(unit, 0, yr, doy);
+  const std::size_t perLayer = St_pdk_L.front().Position(unit, 1, yr, doy) - at0;
   auto setL = [&](Integer item, Integer L, double value) {
-    St_pdk_L[static_cast<std::size_t>(item)].Setx(unit, L, yr, doy, S(value));
+    St_pdk_L[static_cast<std::size_t>(item)].SetAt(at0 + perLayer * static_cast<std::size_t>(L), S(value));
   };
   for (Integer L = 1; L <= layers; ++L) {
     setL(stlth, L, w.th[L]);
@@ -182,11 +186,12 @@ void TStorage::StorePaddock(Integer unit, Integer yr, Integer doy) {
 // Net emission from the stored soil carbon change and gases of the day.
 void TStorage::StoreCO2e(Integer unit, Integer yr, Integer doy) {
   const TGHGfactors& f = FstKWsim->GHGfactors();
-  auto get = [&](Integer item) -> double { return St_pdk[static_cast<std::size_t>(item)].Getx(unit, 0, yr, doy); };
+  const std::size_t at = St_pdk.front().Position(unit, 0, yr, doy);
+  auto get = [&](Integer item) -> double { return St_pdk[static_cast<std::size_t>(item)].GetAt(at); };
   const double e = -(3.6666667 * get(stpdWOrgC) - 1.3333333 * f.CH4toCO2e * get(stpCresp_An_CH4) -
                      1.5714286 * f.N2OtoCO2e * get(stpDeNitrN2O) - 1.3333333 * f.CH4toCO2e * get(stpFire_CH4) -
                      1.5714286 * f.N2OtoCO2e * get(stpFire_N2O));
-  St_pdk[stpCO2e].Setx(unit, 0, yr, doy, S(e));
+  St_pdk[stpCO2e].SetAt(at, S(e));
 }
 
 void TStorage::StoreAnimal(Integer unit, Integer yr, Integer doy) {

@@ -5,6 +5,7 @@
 
 #include "PlantTestSupport.h"
 #include "model/Climate.h"
+#include "model/KWPlantTempStress.h"
 #include "model/KWUtils.h"
 
 namespace verda {
@@ -237,26 +238,54 @@ TEST(KWPlantPhenologyTest, TemperatureStressAccumulatesAndRecovers) {
   FillClimate(climate, {{10, 20}, {5, 15}, {4, 14}, {10, 20}, {10, 20}, {10, 20}, {10, 20}});
   climate.SetToday(EncodeDate(2001, 1, 1));
   EXPECT_TRUE(p.CalcTempStress());
-  const std::vector<Single>& low = p.Tstress().Tstress_low;
-  EXPECT_FLOAT_EQ(low[0], 1);
-  EXPECT_FLOAT_EQ(low[1], 1);
-  EXPECT_FLOAT_EQ(low[2], 0.5f);
-  EXPECT_FLOAT_EQ(low[3], 0.125f);
-  EXPECT_FLOAT_EQ(low[4], 0.275f);
-  EXPECT_FLOAT_EQ(low[5], 0.425f);
-  EXPECT_FLOAT_EQ(low[7], 0.725f);
-  EXPECT_FLOAT_EQ(low[8], 1);
-  EXPECT_FLOAT_EQ(p.Tstress().Tstress_high[3], 1);
+  const TPlantTstress& s = p.Tstress();
+  EXPECT_FLOAT_EQ(s.Low(0), 1);
+  EXPECT_FLOAT_EQ(s.Low(1), 1);
+  EXPECT_FLOAT_EQ(s.Low(2), 0.5f);
+  EXPECT_FLOAT_EQ(s.Low(3), 0.125f);
+  EXPECT_FLOAT_EQ(s.Low(4), 0.275f);
+  EXPECT_FLOAT_EQ(s.Low(5), 0.425f);
+  EXPECT_FLOAT_EQ(s.Low(7), 0.725f);
+  // The series covers the loaded days only; days before and after it are unstressed.
+  EXPECT_EQ(s.Tstress_low.size(), 8u);
+  EXPECT_FLOAT_EQ(s.Low(8), 1);
+  EXPECT_FLOAT_EQ(s.Low(-1), 1);
+  EXPECT_FLOAT_EQ(s.High(3), 1);
   EXPECT_EQ(climate.Today(), EncodeDate(2001, 1, 1));
 
   TKWPlant phalaris(9, pkPasture);  // high-temperature stress between 30 and 35 C
   phalaris.SetClimate(&climate);
   FillClimate(climate, {{15, 25}, {15, 32.5f}, {15, 35}, {15, 25}});
   EXPECT_TRUE(phalaris.CalcTempStress());
-  EXPECT_FLOAT_EQ(phalaris.Tstress().Tstress_high[2], 0.5f);
-  EXPECT_FLOAT_EQ(phalaris.Tstress().Tstress_high[3], 0);
-  EXPECT_FLOAT_EQ(phalaris.Tstress().Tstress_high[4], 0.05f);
-  EXPECT_FLOAT_EQ(phalaris.Tstress().Tstress_low[2], 1);
+  EXPECT_FLOAT_EQ(phalaris.Tstress().High(2), 0.5f);
+  EXPECT_FLOAT_EQ(phalaris.Tstress().High(3), 0);
+  EXPECT_FLOAT_EQ(phalaris.Tstress().High(4), 0.05f);
+  EXPECT_FLOAT_EQ(phalaris.Tstress().Low(2), 1);
+}
+
+TEST(KWPlantPhenologyTest, TemperatureStressSeriesSharedBetweenEqualPlants) {
+  TClimate climate;
+  FillClimate(climate, {{10, 20}, {5, 15}, {4, 14}, {10, 20}});
+  TKWPlant alone(3, pkPasture), first(3, pkPasture), second(3, pkPasture), colder(3, pkPasture);
+  TPlantParams pp = colder.Params();
+  pp.Temp_mn_high = 9;
+  colder.SetParams(pp);
+  for (TKWPlant* p : {&alone, &first, &second, &colder}) p->SetClimate(&climate);
+  TTempStressCache cache;
+  ASSERT_TRUE(alone.CalcTempStress());
+  ASSERT_TRUE(first.CalcTempStress(&cache));
+  ASSERT_TRUE(second.CalcTempStress(&cache));
+  ASSERT_TRUE(colder.CalcTempStress(&cache));
+  EXPECT_EQ(&first.Tstress(), &second.Tstress());
+  EXPECT_NE(&first.Tstress(), &colder.Tstress());
+  EXPECT_EQ(second.Tstress().Tstress_low, alone.Tstress().Tstress_low);
+  EXPECT_FLOAT_EQ(colder.Tstress().Low(2), 1.0f / 3);
+  EXPECT_FLOAT_EQ(second.Tstress().Low(2), 0.5f);
+  // A plant without stress holds no series, whatever the cache holds.
+  TKWPlant ryegrass(7, pkPasture);
+  ryegrass.SetClimate(&climate);
+  EXPECT_FALSE(ryegrass.CalcTempStress(&cache));
+  EXPECT_TRUE(ryegrass.Tstress().Tstress_low.empty());
 }
 
 TEST(KWPlantPhenologyTest, TemperatureStressOfTheDayScalesPhotosynthesis) {

@@ -25,6 +25,36 @@ TEST(KWUtilsTest, DateArithmetic) {
   EXPECT_EQ(YearOfDate(EncodeDate(1901, 7, 4)), 1901);
 }
 
+// Dates decoded day after day, with fractions of a day (from day 0 on), and with jumps back and
+// forth in between, agree with the dates they were encoded from.
+TEST(KWUtilsTest, DecodingInAnyOrderAgreesWithEncoding) {
+  const auto check = [](int y, int m, int d, double fraction) {
+    const TDateTime x = EncodeDate(y, m, d) + fraction;
+    const TDateParts p = DecodeDate(x);
+    ASSERT_EQ(p.Year, y);
+    ASSERT_EQ(p.Month, m);
+    ASSERT_EQ(p.Day, d);
+    ASSERT_EQ(DayOfYear(x), static_cast<Integer>(EncodeDate(y, m, d) - EncodeDate(y, 1, 1)) + 1);
+  };
+  for (const double fraction : {0.0, 0.5}) {
+    for (int y = fraction > 0 ? 1900 : 1899; y <= 2101; ++y)
+      for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= DaysOfMonth(y, m); ++d) check(y, m, d, fraction);
+  }
+  check(2000, 3, 1, 0);
+  check(1950, 6, 30, 0);
+  check(1950, 7, 1, 0);
+  check(9998, 12, 31, 0);
+  check(9999, 1, 1, 0);
+  // The day of the year asked for only after the date was decoded, then the next days.
+  DecodeDate(EncodeDate(2004, 2, 27));
+  EXPECT_EQ(DayOfYear(EncodeDate(2004, 2, 27)), 58);
+  EXPECT_EQ(DayOfYear(EncodeDate(2004, 2, 28)), 59);
+  EXPECT_EQ(DayOfYear(EncodeDate(2004, 2, 29)), 60);
+  EXPECT_EQ(DecodeDate(EncodeDate(2004, 3, 1)).Month, 3);
+  EXPECT_EQ(DayOfYear(EncodeDate(2004, 3, 1)), 61);
+}
+
 TEST(KWUtilsTest, DateRanges) {
   EXPECT_TRUE(InDateRange(1, 11, 30, 4, EncodeDate(2001, 1, 15)));
   EXPECT_FALSE(InDateRange(1, 11, 30, 4, EncodeDate(2001, 6, 15)));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "model/KWUtils.h"
@@ -115,6 +116,22 @@ TEST(KWSimStorageDataTest, WeightedWholeFarmAndRepeatableTotals) {
   for (Integer k = 0; k <= 2; ++k)
     for (Integer y = 2003; y <= 2005; ++y)
       for (Integer doy = 0; doy <= 366; ++doy) ASSERT_EQ(pdk.Getx(k, 0, y, doy), before[at++]);
+}
+
+// With one unit the whole farm is that unit's weighted value, formed as a sum like any other:
+// a negative zero of the unit gives a plain zero.
+TEST(KWSimStorageDataTest, OneUnitGivesTheWholeFarmItsWeightedValues) {
+  TSt_data one(MakeStorageDates(EncodeDate(2004, 1, 1), EncodeDate(2004, 12, 31)));
+  ASSERT_TRUE(one.Initx(1, 2));
+  one.Setx(1, 0, 2004, 5, -0.0f);
+  one.Setx(1, 0, 2004, 6, 3.0f);
+  one.Setx(1, 2, 2004, 366, 4.0f);
+  const std::vector<Single> w{0, 0.5f};
+  one.CalcTotals(1, 2, w);
+  EXPECT_EQ(one.Getx(0, 0, 2004, 6), 1.5f);
+  EXPECT_EQ(one.Getx(0, 0, 2004, 0), 1.5f);
+  EXPECT_EQ(one.Getx(0, 2, 2004, 366), 2.0f);
+  EXPECT_FALSE(std::signbit(one.Getx(0, 0, 2004, 5)));
 }
 
 TEST(KWSimStorageDataTest, UnitNumberingFollowsPaddockOrder) {
