@@ -81,6 +81,6 @@ BENCHMARK(BM_DefaultSimulationWholeClimate)->Unit(benchmark::kMillisecond)->Iter
 void BM_ThirtyPaddockDairyRotationWholeClimate(benchmark::State& state) {
   Run(state, moMP_Graze, MaxPaddocks, true);
 }
-BENCHMARK(BM_ThirtyPaddockDairyRotationWholeClimate)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ThirtyPaddockDairyRotationWholeClimate)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

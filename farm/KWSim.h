@@ -10,6 +10,7 @@
 #include "farm/KWSimAnimalTypes.h"
 #include "farm/KWSimTypes.h"
 #include "farm/NitrifInhib.h"
+#include "farm/PaddockWorkers.h"
 #include "model/Climate.h"
 #include "model/KWanimal.h"
 
@@ -207,7 +208,23 @@ class TKWsim : public TKWclass {
   void ReturnExcreta(TKWPaddock& paddock, const TKWanimal& mob, Single share);
 
   Integer FModel = 1;
+  // Runs step(p) for every implemented paddock, on the machine's cores when the farm has several.
+  template <typename Step>
+  void ForEachPaddock(Step&& step) {
+    int list[MaxPaddocks];
+    int count = 0;
+    for (int p = 1; p <= MaxPaddocks; ++p)
+      if (FImplementPaddock[p]) list[count++] = p;
+    if (!FWorkers || count < 2) {
+      for (int i = 0; i < count; ++i) step(list[i]);
+      return;
+    }
+    using TStepRef = std::remove_reference_t<Step>;
+    FWorkers->Run(list, count, [](void* s, int p) { (*static_cast<TStepRef*>(s))(p); }, &step);
+  }
+
   std::unique_ptr<TClimate> FClimate;
+  std::unique_ptr<TPaddockWorkers> FWorkers;  // started by Init for a farm of several paddocks
   TSimPdkArray<std::unique_ptr<TKWPaddock>> FPaddocks;
   TSchedArray<std::unique_ptr<TFertilizer>> FFertilizer;
   TSchedArray<std::unique_ptr<TIrrigation>> FIrrigation;

@@ -64,16 +64,20 @@ void TKWsim::RunOneDay() {
   }
 
   Fire();
-  for (int p = 1; p <= MaxPaddocks; ++p)
-    if (FImplementPaddock[p]) FPaddocks[p]->CalcMassBalance();
+  // The soil summaries the day asked for are completed here, beside the other paddocks, rather
+  // than by the first reader of the results.
+  ForEachPaddock([this](int p) {
+    FPaddocks[p]->CalcMassBalance();
+    FPaddocks[p]->Nutrient().CompleteSummaries();
+  });
 }
 
 void TKWsim::StartPaddockDays() {
+  ForEachPaddock([this](int p) { FPaddocks[p]->SetToday(FToday); });
   const TNuAnimalInputs none{};
   for (int p = 1; p <= MaxPaddocks; ++p) {
     if (!FImplementPaddock[p]) continue;
     TKWPaddock& pdk = *FPaddocks[p];
-    pdk.SetToday(FToday);
     FDaysSinceApp_Fert[p] += 1;
     FDaysSinceApp_Irrig[p] += 1;
     if (!FAnimalSim) continue;

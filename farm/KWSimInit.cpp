@@ -26,7 +26,12 @@ void TKWsim::Init() {
 
   SetVDOptions(FVDOptions);
   const Integer cat = AnimalCat();
-  GetNoPaddocks();
+  const unsigned helpers = TPaddockWorkers::HelpersFor(GetNoPaddocks());
+  if (helpers == 0) {
+    FWorkers.reset();
+  } else if (!FWorkers) {
+    FWorkers = std::make_unique<TPaddockWorkers>(helpers);
+  }
 
   for (int p = 1; p <= MaxPaddocks; ++p) FPaddocks[p]->SetCropPdk(false);
   if (FManOption == moSP_Crop) {

@@ -55,8 +55,7 @@ void TKWsim::RunMP_Graze() {
   change_MP_phase = false;
 
   const bool mobsTookPart = GrazeRotation();
-  for (int p = 1; p <= MaxPaddocks; ++p)
-    if (FImplementPaddock[p]) FPaddocks[p]->RunOneDay();
+  ForEachPaddock([this](int p) { FPaddocks[p]->RunOneDay(); });
   if (ValidPaddock(FCropGrazePdk)) FPaddocks[FCropGrazePdk]->SetCropYield(FCropYieldDay);
   CutForConservation(mobsTookPart);
 }
