@@ -12,24 +12,7 @@ constexpr std::string_view OfficeRels = "http://schemas.openxmlformats.org/offic
 
 std::string AttributeText(std::string_view text) {
   std::string out;
-  for (const char ch : text) {
-    switch (ch) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += ch;
-    }
-  }
+  AppendAttribute(out, text);
   return out;
 }
 

@@ -63,25 +63,29 @@ void TXmlSink::Text(std::string_view text) {
 }
 
 void TXmlSink::Attribute(std::string_view text) {
+  AppendAttribute(FBuffer, text);
+  if (FBuffer.size() >= FlushSize) Flush();
+}
+
+void AppendAttribute(std::string& out, std::string_view text) {
   for (const char ch : text) {
     switch (ch) {
       case '&':
-        FBuffer += "&amp;";
+        out += "&amp;";
         break;
       case '<':
-        FBuffer += "&lt;";
+        out += "&lt;";
         break;
       case '>':
-        FBuffer += "&gt;";
+        out += "&gt;";
         break;
       case '"':
-        FBuffer += "&quot;";
+        out += "&quot;";
         break;
       default:
-        FBuffer += ch;
+        out += ch;
     }
   }
-  if (FBuffer.size() >= FlushSize) Flush();
 }
 
 char* NumberText(char* text, double value) {

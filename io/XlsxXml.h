@@ -46,5 +46,7 @@ char* NumberText(char* text, double value);
 std::string ColumnName(std::uint32_t col);
 // Cell text as written by TXmlSink::Text.
 std::string EscapedText(std::string_view text);
+// Appends an attribute value as written by TXmlSink::Attribute.
+void AppendAttribute(std::string& out, std::string_view text);
 
 }  // namespace verda
