@@ -9,33 +9,32 @@ namespace verda {
 
 namespace {
 
-void AppendText(std::string& out, std::string_view text) {
+// & < > as entities; in an attribute also ", in cell text the control characters other than tab
+// and newline as _xHHHH_.
+void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
   static constexpr char Hex[] = "0123456789ABCDEF";
   for (const char ch : text) {
-    switch (ch) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      default: {
-        const auto u = static_cast<unsigned char>(ch);
-        if (u < 0x20 && ch != '\t' && ch != '\n') {
-          out += "_x00";
-          out += Hex[u >> 4];
-          out += Hex[u & 0xF];
-          out += '_';
-        } else {
-          out += ch;
-        }
-      }
+    const auto u = static_cast<unsigned char>(ch);
+    if (ch == '&') {
+      out += "&amp;";
+    } else if (ch == '<') {
+      out += "&lt;";
+    } else if (ch == '>') {
+      out += "&gt;";
+    } else if (attribute && ch == '"') {
+      out += "&quot;";
+    } else if (!attribute && u < 0x20 && ch != '\t' && ch != '\n') {
+      out += "_x00";
+      out += Hex[u >> 4];
+      out += Hex[u & 0xF];
+      out += '_';
+    } else {
+      out += ch;
     }
   }
 }
+
+void AppendText(std::string& out, std::string_view text) { AppendEscaped(out, text, false); }
 
 }  // namespace
 
@@ -67,26 +66,7 @@ void TXmlSink::Attribute(std::string_view text) {
   if (FBuffer.size() >= FlushSize) Flush();
 }
 
-void AppendAttribute(std::string& out, std::string_view text) {
-  for (const char ch : text) {
-    switch (ch) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += ch;
-    }
-  }
-}
+void AppendAttribute(std::string& out, std::string_view text) { AppendEscaped(out, text, true); }
 
 char* NumberText(char* text, double value) {
   // Whole numbers below 10^15 (not -0) print as their digits, which the integer conversion gives
