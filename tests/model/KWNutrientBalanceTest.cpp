@@ -41,13 +41,7 @@ TEST_P(SoilBalance, CarbonAndNitrogenCloseEveryDayOfAYear) {
     env.EvapSoil = static_cast<Single>(2 + 1.5 * season);
     nu.SetEnv(env);
     if (day % 3 == 0) {
-      TNuAnimalInputs a{};
-      a.an_ha = 40;
-      a.anDung_in[elC] = 1.2f;
-      a.anDung_in[elN] = 0.05f;
-      a.anUrine_in[elN] = 0.15f;
-      a.anUrine_events = 10;
-      a.anUrine_area = 0.5f;
+      const TNuAnimalInputs a = test::GrazingMob();
       nu.SetAnimalInputs(a);
     }
     if (day % 45 == 10) {

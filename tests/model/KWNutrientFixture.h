@@ -22,6 +22,18 @@ inline TNuEnv MakeNuEnv(const TKWnutrient& nu, double satFrac, Single airTemp = 
   return env;
 }
 
+// Dung and urine of a mob of 40 head a hectare grazing for the day.
+inline TNuAnimalInputs GrazingMob() {
+  TNuAnimalInputs a{};
+  a.an_ha = 40;
+  a.anDung_in[elC] = 1.2f;
+  a.anDung_in[elN] = 0.05f;
+  a.anUrine_in[elN] = 0.15f;
+  a.anUrine_events = 10;
+  a.anUrine_area = 0.5f;
+  return a;
+}
+
 // A component of the medium type, initialised, at the start of the given day, with the
 // environment written (field capacity at 20 C unless given).
 inline void StartNutrient(TKWnutrient& nu, TDateTime day, bool patches = true,

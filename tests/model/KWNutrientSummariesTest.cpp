@@ -49,13 +49,7 @@ TEST(KWNutrientSummaries, ReadingLateGivesTheStateOfTheMomentAskedFor) {
         for (int z = 0; z <= eager.p_mx(); ++z) ASSERT_EQ(late.SoilTestN(z), eager.SoilTestN(z)) << day;
       }
       if (day % 3 == 0) {
-        TNuAnimalInputs a{};
-        a.an_ha = 40;
-        a.anDung_in[elC] = 1.2f;
-        a.anDung_in[elN] = 0.05f;
-        a.anUrine_in[elN] = 0.15f;
-        a.anUrine_events = 10;
-        a.anUrine_area = 0.5f;
+        const TNuAnimalInputs a = test::GrazingMob();
         step([&](TKWnutrient& nu) { nu.SetAnimalInputs(a); });
       }
       TCSPatchLayerArrayS uptake{};
@@ -102,13 +96,7 @@ TEST(KWNutrientSummaries, ReadingLateGivesTheStateOfTheMomentAskedFor) {
 TEST(KWNutrientSummaries, DayStartsFromTheTotalsOfThatMoment) {
   TCSArrayS fert{};
   fert[csNH4] = 0.004f;
-  TNuAnimalInputs urine{};
-  urine.an_ha = 40;
-  urine.anDung_in[elC] = 1.2f;
-  urine.anDung_in[elN] = 0.05f;
-  urine.anUrine_in[elN] = 0.15f;
-  urine.anUrine_events = 10;
-  urine.anUrine_area = 0.5f;
+  const TNuAnimalInputs urine = test::GrazingMob();
   TCSPatchLayerArrayS uptake{};
   uptake[1][csNO3][2] = 1e-4f;
   TElArrayS ash{};
