@@ -64,12 +64,7 @@ void TKWsim::RunOneDay() {
   }
 
   Fire();
-  // The soil summaries the day asked for are completed here, beside the other paddocks, rather
-  // than by the first reader of the results.
-  ForEachPaddock([this](int p) {
-    FPaddocks[p]->CalcMassBalance();
-    FPaddocks[p]->Nutrient().CompleteSummaries();
-  });
+  ForEachPaddock([this](int p) { FPaddocks[p]->CalcMassBalance(); });
 }
 
 void TKWsim::StartPaddockDays() {

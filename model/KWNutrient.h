@@ -74,9 +74,6 @@ class TKWnutrient : public TKWclass {
   Single fn_water_denitr(Single phi) const;
   Single fn_water_denitrN2O(Single phi) const;
 
-  // Computes now the summaries asked for and not yet read, so that later reads do no work.
-  void CompleteSummaries() { UpdateMineralSummaries(); }
-
  private:
   bool NuActive() const;
   bool CSActive(TChemSpecies cs) const;
