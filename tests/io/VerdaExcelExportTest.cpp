@@ -72,8 +72,8 @@ struct SyntheticFarm {
           for (Integer sub = 1; sub <= MaxSoilLayers; ++sub) storage.St_pdk_L[item].Setx(u, sub, p.Year, doy, v(item, u, sub));
       for (Integer item = 0; item < staCount; ++item) storage.St_an[item].Setx(1, 0, p.Year, doy, v(item, 1, 0));
     }
-    std::vector<Single> wPdk(static_cast<std::size_t>(units) + 1, 1.0f / static_cast<Single>(units)), wAn{0, 1};
-    storage.CalcTotals(wPdk, wAn, sim->NoLayers());
+    std::vector<Single> wPdk(static_cast<std::size_t>(units) + 1, 1.0f / static_cast<Single>(units));
+    storage.CalcTotals(wPdk, sim->NoLayers());
   }
   std::unique_ptr<TKWsim> sim = std::make_unique<TKWsim>(1);
   TStorage storage;
