@@ -71,6 +71,8 @@ double TSt_data::Annual(Integer unit, Integer yi, Integer first, Integer last, c
       }
       return weight > 0 ? sum / weight : 0.0;
     }
+    case TStAnnual::Last:
+      return last >= first ? x[last] : 0.0;
     case TStAnnual::None:
       break;
   }

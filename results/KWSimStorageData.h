@@ -28,8 +28,9 @@ TStorage_dates MakeStorageDates(TDateTime dt_start, TDateTime dt_end);
 // How an output's annual value (day 0) is formed from its days: the sum of a flux; the mean of a
 // level over the days of the run in that year; the mean weighted by another output of the same unit
 // (a per-head level weighted by the head count, the harvest index weighted by the grain harvested);
+// the value of the year's last day in the run (a level the model forms once a year, at its end);
 // or none (soil layers).
-enum class TStAnnual { Sum, Mean, WeightedMean, None };
+enum class TStAnnual { Sum, Mean, WeightedMean, Last, None };
 
 // How the whole farm or whole herd (unit 0) is formed from the units each day: weighted by the
 // units' weights, weighted by those times another output of each unit on that day, or their total.

@@ -44,6 +44,7 @@ std::string Suffix(std::string_view unit) {
 enum TSort {
   Flux,          // per day, per hectare or for the climate
   Level,         // state, concentration or ratio of a paddock or the climate
+  YearEnd,       // a level formed once a year from the year's rates, on 31 December
   AtHarvest,     // a property of the grain harvested that day, 0 on other days
   Profile,       // a soil layer's level: no annual value
   HeadCount,     // head of a group; the whole herd is the total
@@ -60,6 +61,10 @@ void Classify(TStItemInfo& i, TSort sort) {
       break;
     case Level:
       i = {i.Name, i.Description, i.Unit, TStKind::Level, {Mean, Weighted}, -1, "mean", "area-weighted"};
+      break;
+    case YearEnd:
+      i = {i.Name, i.Description, i.Unit, TStKind::Level, {Last, Weighted}, -1, "value at the end of the year",
+           "area-weighted"};
       break;
     case AtHarvest:
       i = {i.Name, i.Description, i.Unit, TStKind::Level, {WeightedMean, WeightedByItem}, stpGrainYield,
@@ -202,8 +207,8 @@ std::vector<TStItemInfo> BuildPdkItems() {
   b.Add("soil_c_change", "Change of soil organic carbon", "kg C/ha/d", Flux);
   b.Add("soil_c_change_fast", "Change of the fast pool", "kg C/ha/d", Flux);
   b.Add("soil_c_change_slow", "Change of the slow pool", "kg C/ha/d", Flux);
-  b.Add("half_life_fast_30cm", "Half-life of the fast pool to 30 cm", "years", Level);
-  b.Add("half_life_slow_30cm", "Half-life of the slow pool to 30 cm", "years", Level);
+  b.Add("half_life_fast_30cm", "Half-life of the fast pool to 30 cm", "years", YearEnd);
+  b.Add("half_life_slow_30cm", "Half-life of the slow pool to 30 cm", "years", YearEnd);
   b.Add("n_mineralisation_30cm", "N mineralisation 0-30 cm", "kg N/ha/d", Flux);
   b.Add("net_ghg", "Net greenhouse-gas emission", "kg CO2e/ha/d", Flux);
   assert(b.items.size() == static_cast<std::size_t>(stpCount));

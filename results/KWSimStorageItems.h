@@ -53,7 +53,8 @@ inline Integer NoLayerItems(bool IncludePatches) {
 // A flux is an amount per day: its annual value is the sum of its days. A level is a state, a
 // concentration, a ratio or a count: its annual value is a mean (of the days of the run in that
 // year; per head for an animal's level; over the harvests, weighted by the grain, for the harvest
-// index and the grain protein).
+// index and the grain protein), or for the soil pools' half-lives, which the model forms from the
+// year's rates on 31 December, the value at the end of the year.
 enum class TStKind { Flux, Level };
 
 struct TStItemInfo {

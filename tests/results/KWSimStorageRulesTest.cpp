@@ -33,10 +33,12 @@ TEST(KWSimStorageRulesTest, EveryItemIsAFluxOrALevel) {
   for (const Integer i : Range(stpLAI_tot_sp, stpDig_dead)) pdkMeans.push_back(i);
   for (const Integer i : Range(stpWaterRootZone, stpWaterTopLayer)) pdkMeans.push_back(i);
   for (const Integer i : Range(stpWDung, stpC2N_30 + 4)) pdkMeans.push_back(i);
-  for (const Integer i : {stpfa_patch, stpSD, stpHL_30F, stpHL_30S}) pdkMeans.push_back(i);
+  for (const Integer i : {stpfa_patch, stpSD}) pdkMeans.push_back(i);
   const TFamily families[] = {
       {"paddock", PdkItemInfo(),
-       {{"mean", pdkMeans}, {"mean of the harvests weighted by grain yield", {stpHI, stpGrainProtein}}}},
+       {{"mean", pdkMeans},
+        {"mean of the harvests weighted by grain yield", {stpHI, stpGrainProtein}},
+        {"value at the end of the year", {stpHL_30F, stpHL_30S}}}},
       {"layer", LayerItemInfo(false), {{"none", Range(0, stlCountNoPatches - 1)}}},
       {"layer with patches", LayerItemInfo(true), {{"none", Range(0, stlCountPatches - 1)}}},
       {"animal", AnItemInfo(),
@@ -67,14 +69,16 @@ TEST(KWSimStorageRulesTest, EveryItemIsAFluxOrALevel) {
 }
 
 // A run from 1 July: the mean of a level counts only the days of the year inside the run, and a
-// flux sums them; the day counts of the partial years follow the dates.
+// flux sums them; a year-end level is the value of the year's last day in the run; the day counts
+// of the partial years follow the dates.
 TEST(KWSimStorageRulesTest, MeansOfLevelsCountTheDaysOfTheRun) {
   TStorage s;
   s.IncludePdk[1] = true;
   ASSERT_TRUE(s.InitFor(EncodeDate(2000, 7, 1), EncodeDate(2001, 12, 31), true, false));
   for (TDateTime x = EncodeDate(2000, 7, 1); x <= EncodeDate(2001, 12, 31); x += 1) {
     const Integer y = YearOfDate(x), doy = DayOfYear(x);
-    s.St_pdk[stpHL_30F].Setx(1, 0, y, doy, y == 2000 ? 2.0f : static_cast<Single>(doy % 2 + 1));
+    s.St_pdk[stpWtot].Setx(1, 0, y, doy, y == 2000 ? 2.0f : static_cast<Single>(doy % 2 + 1));
+    s.St_pdk[stpHL_30F].Setx(1, 0, y, doy, static_cast<Single>(doy));
     s.St_pdk[stpET].Setx(1, 0, y, doy, 1.0f);
     s.St_clm[stcTmx].Setx(0, 0, y, doy, 30.0f);
   }
@@ -83,9 +87,11 @@ TEST(KWSimStorageRulesTest, MeansOfLevelsCountTheDaysOfTheRun) {
   EXPECT_EQ(DaysInRun(s.Dates(), 2000, first), 184);
   EXPECT_EQ(first, DayOfYear(EncodeDate(2000, 7, 1)));
   EXPECT_EQ(DaysInRun(s.Dates(), 2001, first), 365);
-  EXPECT_FLOAT_EQ(s.St_pdk[stpHL_30F].Getx(1, 0, 2000, 0), 2.0f);
-  EXPECT_FLOAT_EQ(s.St_pdk[stpHL_30F].Getx(1, 0, 2001, 0), (183.0f * 2 + 182.0f) / 365);
-  EXPECT_FLOAT_EQ(s.St_pdk[stpHL_30F].Getx(0, 0, 2001, 0), (183.0f * 2 + 182.0f) / 365);
+  EXPECT_FLOAT_EQ(s.St_pdk[stpWtot].Getx(1, 0, 2000, 0), 2.0f);
+  EXPECT_FLOAT_EQ(s.St_pdk[stpWtot].Getx(1, 0, 2001, 0), (183.0f * 2 + 182.0f) / 365);
+  EXPECT_FLOAT_EQ(s.St_pdk[stpWtot].Getx(0, 0, 2001, 0), (183.0f * 2 + 182.0f) / 365);
+  EXPECT_FLOAT_EQ(s.St_pdk[stpHL_30F].Getx(1, 0, 2000, 0), 366.0f);
+  EXPECT_FLOAT_EQ(s.St_pdk[stpHL_30F].Getx(0, 0, 2001, 0), 365.0f);
   EXPECT_FLOAT_EQ(s.St_pdk[stpET].Getx(1, 0, 2000, 0), 184.0f);
   EXPECT_FLOAT_EQ(s.St_clm[stcTmx].Getx(0, 0, 2000, 0), 30.0f);
 }
