@@ -130,9 +130,10 @@ std::string RunSummaryText(const TStorage& s, const TKWsim& sim) {
       if (milk) v.push_back(annual(s.St_an, staMilk, y));
       v.push_back(annual(s.St_an, staCH4, y));
     }
-    out += FormatFixed(y, 4, 0) + (PartialYear(d, y) ? "*" : " ");
+    const std::string year = FormatFixed(y, 4, 0);
+    out += year + (PartialYear(d, y) ? "*" : " ");
     if (PartialYear(d, y))
-      partial += (partial.empty() ? "" : ", ") + FormatFixed(y, 4, 0) + " (" + std::to_string(StoredDays(d, y)) + " days)";
+      partial += (partial.empty() ? "" : ", ") + year + " (" + std::to_string(StoredDays(d, y)) + " days)";
     for (std::size_t i = 0; i < v.size(); ++i) {
       const Col& col = cols[i + 1];
       // No "-0.00": values that round to zero print as zero.

@@ -87,7 +87,8 @@ class TSt_data {
   bool CalcTotals(Integer Item_mx, Integer SubItem_mx, std::span<const Single> w, const TSt_data* by = nullptr);
 
   // Across the complete years: the month's sum (mn 1..12; the mean of its days for an output
-  // whose annual value is not a sum) or the day's value (doy 1..366) of each year, then by i: 0 mean, 1 maximum, 2..8 percentiles 95, 90, 75, 50, 25, 10, 5, 9 minimum.
+  // whose annual value is not a sum) or the day's value (doy 1..366) of each year, then by i:
+  // 0 mean, 1 maximum, 2..8 percentiles 95, 90, 75, 50, 25, 10, 5, 9 minimum.
   // 0 with fewer than ten complete years or another i.
   Single GetStats_mn(Integer ItemNo, Integer SubItemNo, Integer mn, Integer i) const;
   Single GetStats_doy(Integer ItemNo, Integer SubItemNo, Integer doy, Integer i) const;

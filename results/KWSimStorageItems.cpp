@@ -169,17 +169,20 @@ std::vector<TStItemInfo> BuildPdkItems() {
   b.Add("reserved", "Reserved", "-", Level);
   for (int d = 0; d < 5; ++d)
     b.Add("soil_c_conc_" + std::to_string(10 * d) + "_" + std::to_string(10 * d + 10) + "cm",
-          "Soil carbon concentration " + std::to_string(10 * d) + "-" + std::to_string(10 * d + 10) + " cm", "% C", Level);
+          "Soil carbon concentration " + std::to_string(10 * d) + "-" + std::to_string(10 * d + 10) + " cm", "% C",
+          Level);
   for (int d = 0; d < 5; ++d)
     b.Add("soil_c_" + std::to_string(10 * d) + "_" + std::to_string(10 * d + 10) + "cm",
           "Soil carbon " + std::to_string(10 * d) + "-" + std::to_string(10 * d + 10) + " cm", "t C/ha", Level);
   static constexpr std::string_view Pools[] = {"total", "fast", "slow", "inert"};
   for (const auto pool : Pools)
-    b.Add("soil_c_conc_30cm_" + std::string(pool), "Soil carbon concentration to 30 cm, " + std::string(pool), "% C", Level);
+    b.Add("soil_c_conc_30cm_" + std::string(pool), "Soil carbon concentration to 30 cm, " + std::string(pool), "% C",
+          Level);
   for (const auto pool : Pools)
     b.Add("soil_c_30cm_" + std::string(pool), "Soil carbon to 30 cm, " + std::string(pool), "t C/ha", Level);
   for (const auto pool : Pools)
-    b.Add("soil_c_profile_" + std::string(pool), "Soil carbon of the whole profile, " + std::string(pool), "t C/ha", Level);
+    b.Add("soil_c_profile_" + std::string(pool), "Soil carbon of the whole profile, " + std::string(pool), "t C/ha",
+          Level);
   b.Add("soil_cn_30cm_total", "Soil C:N ratio to 30 cm, total", "-", Level);
   b.Add("soil_cn_30cm_fast_slow", "Soil C:N ratio to 30 cm, fast plus slow", "-", Level);
   b.Add("soil_cn_30cm_fast", "Soil C:N ratio to 30 cm, fast", "-", Level);

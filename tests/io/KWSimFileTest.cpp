@@ -204,14 +204,17 @@ TEST_F(KWSimFileTest, AnimalCalendarDatesThatAreNoDateAreRefused) {
     const char* message;  // empty: the file opens
   };
   const TCase cases[] = {
-      {"calving 29 February", [](TAnimalSystemRecords& r) { r.DamParams[3][1].Birth_dy = 29, r.DamParams[3][1].Birth_mn = 2; }, ""},
+      {"calving 29 February",
+       [](TAnimalSystemRecords& r) { r.DamParams[3][1].Birth_dy = 29, r.DamParams[3][1].Birth_mn = 2; }, ""},
       {"birth 30 February",
        [](TAnimalSystemRecords& r) { r.DamParams[1][5].Birth_dy = 30, r.DamParams[1][5].Birth_mn = 2; },
        "Birth_dy_1 and Birth_mn_1 of animal 5 give day 30 of month 2, which is not a date"},
-      {"removal 31 April", [](TAnimalSystemRecords& r) { r.DamParams[2][7].dy_end = 31, r.DamParams[2][7].mn_end = 4; },
+      {"removal 31 April",
+       [](TAnimalSystemRecords& r) { r.DamParams[2][7].dy_end = 31, r.DamParams[2][7].mn_end = 4; },
        "dy_end_2 and mn_end_2 of animal 7"},
       {"replacement birth in month 13",
-       [](TAnimalSystemRecords& r) { r.DamReplacementParams[1][13].Birth_mn = 13; }, "Birth_dy_1 and Birth_mn_1 of animal 13"},
+       [](TAnimalSystemRecords& r) { r.DamReplacementParams[1][13].Birth_mn = 13; },
+       "Birth_dy_1 and Birth_mn_1 of animal 13"},
       {"weaner import 30 February",
        [](TAnimalSystemRecords& r) { r.WeanerParams[2][3].dy_start = 30, r.WeanerParams[2][3].mn_start = 2; },
        "dy_start_2 and mn_start_2 of animal 3"},
