@@ -1,6 +1,9 @@
 // verda-cli plant: the plant editor's analyses of a built-in parameter set, without the window.
 //   plant regrowth  --set NAME [...] --csv OUT   regrowth curves after grazing to each residual
-//   plant phenology --set NAME --climate FILE --sow d/m   mean crop stage dates over a climate record
+//   plant phenology --set NAME --climate FILE --sow d/m [--csv OUT]   mean crop stage dates over a
+//                   climate record; the CSV holds each year's stage dates and the means
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <iostream>
 #include <memory>
@@ -29,6 +32,7 @@ struct PhenologyArgs {
   std::string set;
   std::string climate;
   std::string sow;
+  std::string csv;
 };
 
 // The built-in pasture or crop set of that name ("*P ryegrass"; the leading "*" may be left out).
@@ -79,6 +83,37 @@ bool ParseSowDate(const std::string& text, Integer& day, Integer& month) {
   return TryEncodeDate(2000, month, day, d);
 }
 
+std::string IsoDate(TDateTime d) {
+  const TDateParts p = DecodeDate(d);
+  return fmt::format("{:04}-{:02}-{:02}", p.Year, p.Month, p.Day);
+}
+
+// One row per year sown (the sowing date, then each stage's days after sowing and date, empty when
+// the stage was not reached), then the mean of each stage and the number of years it was reached.
+std::string PhenologyCsv(const TCropPhenologyResult& r, Integer day, Integer month) {
+  std::string text = "year,sowing_date";
+  for (const TCropStage& s : r.Stages) {
+    std::string name = s.Name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    text += fmt::format(",{0}_days,{0}_date", name);
+  }
+  text += '\n';
+  for (const TCropSeason& y : r.Seasons) {
+    text += fmt::format("{},{}", YearOfDate(y.Sown), IsoDate(y.Sown));
+    for (const Integer n : y.DaysAfterSowing)
+      text += n < 0 ? std::string(",,") : fmt::format(",{},{}", n, IsoDate(y.Sown + n));
+    text += '\n';
+  }
+  text += fmt::format("mean,{}/{}", day, month);
+  for (const TCropStage& s : r.Stages)
+    text += s.Years > 0 ? fmt::format(",{:.1f},{}/{}", s.MeanDaysAfterSowing, s.MeanDay, s.MeanMonth) : std::string(",,");
+  text += "\nyears_reached,";
+  for (const TCropStage& s : r.Stages) text += fmt::format(",{},", s.Years);
+  text += '\n';
+  return text;
+}
+
 int RunPhenology(const PhenologyArgs& a) {
   const std::optional<TKWPlant> plant = BuiltInSet(a.set);
   if (!plant) return Fail("Unknown parameter set: " + a.set);
@@ -100,6 +135,8 @@ int RunPhenology(const PhenologyArgs& a) {
       std::cout << fmt::format("{},0,,\n", s.Name);
   }
   for (const std::string& w : r.Warnings) std::cout << w << '\n';
+  if (!a.csv.empty() && !WriteFileAtomically(a.csv, PhenologyCsv(r, day, month)))
+    return Fail("Error saving file: " + a.csv);
   return 0;
 }
 
@@ -124,6 +161,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   p->add_option("--set", phen->set, "Built-in crop set name, e.g. \"*Winter wheat\"")->required();
   p->add_option("--climate", phen->climate, "SILO climate file")->required();
   p->add_option("--sow", phen->sow, "Sowing day/month, e.g. 15/5")->required();
+  p->add_option("--csv", phen->csv, "Output CSV file: each year's stage dates, then the means");
 
   return [reg, phen, r, p]() -> int {
     if (r->parsed()) return RunRegrowth(*reg);
