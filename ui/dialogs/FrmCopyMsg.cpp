@@ -38,10 +38,17 @@ bool TFrmCopyMsg::execute(int x, int y, int kind) {
   const QString caption = kind == 2 ? CaptionFeedCopy : CaptionPaddockCopy;
   setWindowTitle(caption);
   setAccessibleName(caption);
+  FAt = QPoint(x, y);
   adjustSize();
   move(KeptOnScreen(x, y, frameGeometry().size()));
   exec();
   return !FDontShow->isChecked();
+}
+
+// The window frame is known only once the window is shown: keep it on the screen again then.
+void TFrmCopyMsg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  move(KeptOnScreen(FAt.x(), FAt.y(), frameGeometry().size()));
 }
 
 bool TFrmCopyMsg::executeCentred(const QWidget& over, int kind) {

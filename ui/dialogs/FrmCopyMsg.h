@@ -29,7 +29,11 @@ class TFrmCopyMsg : public QDialog {
   QCheckBox* DontShowBox() const { return FDontShow; }
   QPushButton* OkButton() const { return FOk; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  QPoint FAt;
   QCheckBox* FDontShow;
   QPushButton* FOk;
 };

@@ -43,7 +43,7 @@ TFrmImportModule::TFrmImportModule(QWidget* parent)
   InfoRows()->addWidget(Text(this, MsgChooseName));
   InfoRows()->addSpacing(8);
   for (QLabel* l : {FFile, FAuthor, FModel, FSaved}) l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  setMaximumWidth(460);
+  FFile->setMinimumWidth(360);
 }
 
 bool TFrmImportModule::execute(const QString& fileName, QString& name, const TFileProps& props,
