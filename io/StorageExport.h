@@ -11,14 +11,17 @@
 namespace verda {
 
 // Writes paddock_<p>.csv, layers_<p>.csv, animal_<n>.csv (0 the whole farm or all animals),
-// climate.csv and items.csv into folder; false with the file that failed in error.
+// climate.csv, items.csv and ghg_factors.csv (the CO2e factors of the run) into folder; false
+// with the file that failed in error.
 bool WriteStorageCsv(const TStorage& storage, const TKWsim& sim, const std::filesystem::path& folder,
                      std::string& error);
 
 // {"start", "end", "years", "days" (of each year in the run), "complete" (false for a year the run
-//  covers in part), "items": {"paddock"|"animal": {column: {"kind": "flux"|"level", "annual" (the
-//  statistic: "sum" of a flux, a mean of a level), "unit", "whole"}}},
-//  "paddocks": [{"unit", "paddock", "annual": {column: [per year]}}], "animals": [{"unit", "animal", "annual": {...}}]}
+//  covers in part), "ghg_factors": {"preset", "ch4_kg_co2e_per_kg", "n2o_kg_co2e_per_kg"},
+//  "items": {"paddock"|"animal": {column: {"kind": "flux"|"level", "annual" (the statistic: "sum" of
+//  a flux, a mean of a level), "unit", "whole"}}},
+//  "paddocks": [{"unit", "paddock", "annual": {column: [per year]}}],
+//  "animals": [{"unit", "animal", "annual": {...}}]}
 std::string StorageAnnualJson(const TStorage& storage);
 
 // Per calendar year of the run, for the whole farm: pasture growth, cut, intake or grain, ET,

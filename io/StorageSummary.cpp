@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "farm/GHGFactorPresets.h"
 #include "io/StorageExport.h"
 #include "model/KWUtils.h"
 
@@ -73,6 +74,13 @@ std::string StorageAnnualJson(const TStorage& s) {
   }
   j["days"] = days;
   j["complete"] = complete;
+  if (const TKWsim* sim = s.stKWsim()) {
+    const TGHGfactors& f = sim->GHGfactors();
+    const TGHGPreset* preset = GHGPresetOf(f);
+    j["ghg_factors"] = {{"preset", preset != nullptr ? preset->Name : "custom"},
+                        {"ch4_kg_co2e_per_kg", f.CH4toCO2e},
+                        {"n2o_kg_co2e_per_kg", f.N2OtoCO2e}};
+  }
   j["items"] = {{"paddock", ItemKinds(PdkItemInfo())}, {"animal", ItemKinds(AnItemInfo())}};
   nlohmann::ordered_json pdks = nlohmann::ordered_json::array();
   for (Integer k = 0; k <= s.NoPdks(); ++k)
