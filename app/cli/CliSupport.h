@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "farm/KWSimTypes.h"
 #include "model/KWStuff.h"
 
 namespace verda::cli {
@@ -18,5 +20,20 @@ std::string PlainLines(std::string text);
 // "yyyy-mm-dd"; false when the text is not a valid date of that form.
 bool ParseIsoDate(const std::string& text, TDateTime& date);
 std::string IsoDate(TDateTime d);
+
+// The dates options of every command that runs days (--start and --end): each given one replaces
+// its end of the range. Empty when the range is sound, else the message: an invalid date, or a
+// start after the end.
+std::string ParseDateRange(const std::string& start, const std::string& end, TSimDates& range);
+
+// Text read from a file, safe to print on a terminal: control characters as \xNN.
+std::string Printable(const std::string& text);
+
+// A message when an output path names one of the command's inputs (the same file, or a folder
+// that is one); empty when none is.
+std::string OutputOverInput(const std::string& output, const std::vector<std::string>& inputs);
+
+// A message when a file to be written exists and --force was not given; empty otherwise.
+std::string ExistingWithoutForce(const std::string& output, bool force);
 
 }  // namespace verda::cli

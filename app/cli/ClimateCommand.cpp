@@ -71,6 +71,7 @@ std::string ApplyColumns(const std::string& list, TClimateFileParamsExcel& p) {
 
 int RunClimate(const ClimateOptions& o) {
   const std::filesystem::path file = o.file.empty() ? DefaultClimatePath() : std::filesystem::path(o.file);
+  if (const std::string refused = OutputOverInput(o.daily, {file.string()}); !refused.empty()) return Fail(refused);
   auto climate = std::make_unique<TClimate>();
   std::filesystem::path fileRead;
   if (IsWorkbookFile(file)) {

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
 #include "io/KWSimFileHandling.h"
 #include "io/SILOReader.h"
@@ -17,10 +18,13 @@ struct NewOptions {
   std::string out;
   int variant = 1;
   std::string climate;
+  bool force = false;
 };
 
 int RunNew(const NewOptions& o) {
   namespace fs = std::filesystem;
+  if (const std::string refused = OutputOverInput(o.out, {o.climate}); !refused.empty()) return Fail(refused);
+  if (const std::string refused = ExistingWithoutForce(o.out, o.force); !refused.empty()) return Fail(refused);
   TVDFrmOptions options(o.variant);
   auto sim = std::make_unique<TKWsim>(o.variant);
   TClimateSource source;
@@ -49,6 +53,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   sub->add_option("OUT", o->out, "Simulation file to write")->required();
   sub->add_option("--variant", o->variant, "0 Verda, 1 RVS Vavezed Izuvu, 2 Milvera")->check(CLI::Range(0, 2));
   sub->add_option("--climate", o->climate, "SILO climate file the simulation reads; its complete years become the dates");
+  sub->add_flag("--force", o->force, "Replace an existing file");
   return [o] { return RunNew(*o); };
 });
 

@@ -133,6 +133,7 @@ void PrintText(TVDFrmOptions& o) {
 int RunOptions(const OptionsArgs& args) {
   TVDFrmOptions options(args.variant);
   if (!args.registry.empty()) options.SetRegistryFile(args.registry);
+  options.SetRegistryReadOnly(true);
   if (!options.StartMessage().empty()) std::cerr << options.StartMessage() << '\n';
   options.ReadFromReg();
   if (args.json) {

@@ -4,9 +4,11 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
+#include "app/cli/RunCsv.h"
 #include "app/cli/RunExport.h"
 #include "app/cli/RunGraphs.h"
 #include "app/cli/RunSetup.h"
@@ -25,15 +27,39 @@ struct RunOptions {
   std::string start, end;
   int loops = 0;
   std::string csv;
+  bool force = false;
   bool quiet = false;
   bool json = false;
   TGraphFilesOptions graphs;
 };
 
 TRunController* RunningController = nullptr;
+volatile bool OutputsStopped = false;
 
 extern "C" void StopOnInterrupt(int) {
   if (RunningController != nullptr) RunningController->Stop();
+}
+
+// Ctrl-C while the outputs are written: what is being written is finished or removed, never left half.
+extern "C" void StopOutputs(int) { OutputsStopped = true; }
+
+// The outputs may not name an input, and the CSV folder may not hold an earlier run's set unless
+// --force; all checked before the run.
+std::string CheckOutputs(const RunOptions& o, const TRunSetup& setup) {
+  const std::vector<std::string> inputs{o.sim, setup.ClimateFile.string()};
+  for (const std::string& output : {o.csv, ExportFile(), o.graphs.Dir})
+    if (std::string refused = OutputOverInput(output, inputs); !refused.empty()) return refused;
+  if (!o.csv.empty()) return CheckCsvFolder(o.csv, o.force);
+  return {};
+}
+
+int WriteOutputs(const RunOptions& o, TKWsim& sim, const TStorage& storage, const TRunController& run) {
+  if (!o.csv.empty())
+    if (const std::string failed = WriteCsvSet(storage, sim, o.csv, OutputsStopped); !failed.empty()) return Fail(failed);
+  if (OutputsStopped) return Fail("Interrupted: no further outputs were written");
+  if (const int rc = ExportAfterRun(sim, storage, o.sim); rc != 0) return rc;
+  if (OutputsStopped) return Fail("Interrupted: no further outputs were written");
+  return WriteRunGraphs(o.graphs, sim, storage, run);
 }
 
 void DrawProgress(Integer percent) {
@@ -47,6 +73,7 @@ int RunRun(const RunOptions& o) {
   TRunSetup setup;
   const std::string failure = PrepareRun({o.sim, o.climate, o.start, o.end, o.loops}, setup);
   if (!failure.empty()) return Fail(failure);
+  if (const std::string refused = CheckOutputs(o, setup); !refused.empty()) return Fail(refused);
   TKWsim* sim = setup.Sim.get();
   auto storage = std::make_unique<TStorage>();
 
@@ -74,10 +101,11 @@ int RunRun(const RunOptions& o) {
   } else {
     std::cout << RunSummaryText(*storage, *sim);
   }
-  std::string failed;
-  if (!o.csv.empty() && !WriteStorageCsv(*storage, *sim, o.csv, failed)) return Fail("Unable to write the file: " + failed);
-  if (const int rc = ExportAfterRun(*sim, *storage, o.sim); rc != 0) return rc;
-  return WriteRunGraphs(o.graphs, *sim, *storage, run);
+  OutputsStopped = false;
+  const auto beforeOutputs = std::signal(SIGINT, StopOutputs);
+  const int rc = WriteOutputs(o, *sim, *storage, run);
+  std::signal(SIGINT, beforeOutputs);
+  return rc;
 }
 
 const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
@@ -89,6 +117,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   sub->add_option("--end", o->end, "Last simulated day, yyyy-mm-dd (default: the climate's last complete year)");
   sub->add_option("--loops", o->loops, "Passes over the period; results are stored in the last")->check(CLI::PositiveNumber);
   sub->add_option("--csv", o->csv, "Write every stored day as CSV files into this folder");
+  sub->add_flag("--force", o->force, "Replace the CSV files of an earlier run in the --csv folder");
   sub->add_flag("--quiet", o->quiet, "No progress bar");
   sub->add_flag("--json", o->json, "Print the annual totals of every paddock and animal item as JSON");
   AddRunGraphsOptions(sub, o->graphs);

@@ -52,6 +52,8 @@ void AddRunExportOptions(CLI::App& run) {
   run.add_option("--animals", o.animals, "Animal groups to export, e.g. 1,2 (default: every group in use)");
 }
 
+const std::string& ExportFile() { return Options().xlsx; }
+
 int ExportAfterRun(TKWsim& sim, const TStorage& storage, const std::string& simFile) {
   const TExportOptions& o = Options();
   if (o.xlsx.empty()) return 0;

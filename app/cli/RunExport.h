@@ -12,6 +12,8 @@ namespace verda::cli {
 
 // Adds --xlsx, --selection, --paddocks and --animals to the run command.
 void AddRunExportOptions(CLI::App& run);
+// The workbook named by --xlsx; empty when none.
+const std::string& ExportFile();
 // Writes the workbook when --xlsx was given; 0, or the exit code of a failure already reported.
 int ExportAfterRun(TKWsim& sim, const TStorage& storage, const std::string& simFile);
 
