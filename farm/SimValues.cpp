@@ -9,7 +9,7 @@ namespace verda {
 
 namespace {
 
-std::string Number(double v) {
+std::string Number(Single v) {
   char buffer[32];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
   return std::string(buffer, r.ptr);

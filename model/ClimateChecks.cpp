@@ -9,7 +9,7 @@ namespace verda {
 
 namespace {
 
-std::string Number(double v) {
+std::string Number(Single v) {
   char buffer[32];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
   return std::string(buffer, r.ptr);
@@ -45,7 +45,7 @@ std::string ImpossibleClimateRecord(TClimate& climate) {
   const TClimateDates& dates = climate.Dates();
   for (TDateTime d = dates.dt_start; d <= dates.dt_end && refused.empty(); d += 1) {
     climate.SetToday(d);
-    const double rain = climate.GetRain(), tmx = climate.GetTmx(), tmn = climate.GetTmn();
+    const Single rain = climate.GetRain(), tmx = climate.GetTmx(), tmn = climate.GetTmn();
     if (!(rain >= 0))
       refused = "The rain of " + DayText(d) + ", " + Number(rain) + " mm, is below 0";
     else if (!(tmx >= tmn - TemperatureRounding))

@@ -153,7 +153,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   growth->add_flag("--excess-fat", opts->excessFat, "Excess fat growth");
   growth->add_option("--intake-scale", opts->intakeScale, "Intake scale factor, %")->check(CLI::Range(0.0, 100.0));
   growth->add_option("--days", opts->days, "Total number of days (default 365 mature, 1500 or 400 growing)")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Range(1, 36525));
   common(animal->add_subcommand("intake", "Intake response functions"));
   auto* lact = animal->add_subcommand("lactation", "One year of lactation followed by pregnancy on ad lib forage");
   common(lact);

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "farm/KWSimTypes.h"
+#include "model/ClimateTypes.h"
 #include "model/KWStuff.h"
 
 namespace verda::cli {
 
-// The built-in climate: the project's examples folder, else ./examples.
+// The built-in climate: in the data folder of an installed program (share/verda/examples beside
+// its bin folder), else the source tree's examples folder, else ./examples.
 std::filesystem::path DefaultClimatePath();
 
 // Message line breaks (line feed, carriage return) as plain line ends on a terminal.
@@ -21,13 +25,19 @@ std::string PlainLines(std::string text);
 bool ParseIsoDate(const std::string& text, TDateTime& date);
 std::string IsoDate(TDateTime d);
 
-// The dates options of every command that runs days (--start and --end): each given one replaces
-// its end of the range. Empty when the range is sound, else the message: an invalid date, or a
-// start after the end.
+// The dates options of every command that runs days (--start and --end, also called --from and
+// --to): each given one (yyyy-mm-dd, or yyyy for a whole year) replaces its end of the range. Empty
+// when the range is sound, else the message: an invalid date, or a start after the end.
 std::string ParseDateRange(const std::string& start, const std::string& end, TSimDates& range);
+// Empty when the range lies within the climate record; else the message giving both.
+std::string OutsideRecord(const TSimDates& range, const TClimateDates& record);
 
-// Text read from a file, safe to print on a terminal: control characters as \xNN.
-std::string Printable(const std::string& text);
+// Adds the dates options to a command.
+void AddDateOptions(CLI::App* sub, std::string& start, std::string& end, const std::string& defaults);
+
+// Text read from a file, safe to print on a terminal: control characters as \xNN (line feeds kept
+// when asked, for messages of several lines).
+std::string Printable(const std::string& text, bool keepLineEnds = false);
 
 // A message when an output path names one of the command's inputs (the same file, or a folder
 // that is one); empty when none is.

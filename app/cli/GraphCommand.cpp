@@ -85,8 +85,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
       ->required();
   sub->add_option("--out", o->Files.Dir, "Folder of the pictures (graph_<number>.<format>)")->required();
   sub->add_option("--climate", o->Climate, "SILO climate file (default: the built-in Dalby record)");
-  sub->add_option("--start", o->Start, "First simulated day, yyyy-mm-dd (default: the climate's first year)");
-  sub->add_option("--end", o->End, "Last simulated day, yyyy-mm-dd (default: the climate's last year)");
+  AddDateOptions(sub, o->Start, o->End, "the simulation's dates, else the climate's complete years");
   sub->add_option("--loops", o->Loops, "Passes over the period; results are stored in the last")
       ->check(CLI::PositiveNumber);
   sub->add_flag("--quiet", o->Quiet, "No progress");

@@ -60,9 +60,10 @@ int RunInfo(const std::string& file, int variant) {
   auto sim = std::make_unique<TKWsim>(variant);
   TClimateSource source;
   const TSimFileResult opened = OpenSimulation(file, *sim, options, source, false);
-  if (!opened.Ok) return Fail(opened.Messages.empty() ? "Unable to read " + file : Printable(opened.Messages.front()));
+  if (!opened.Ok)
+    return Fail(opened.Messages.empty() ? "Unable to read " + file : Printable(PlainLines(opened.Messages.front()), true));
   for (const std::string& m : opened.Messages)
-    if (!IsImportReport(m)) std::cerr << Printable(PlainLines(m)) << "\n";
+    if (!IsImportReport(m)) std::cerr << Printable(PlainLines(m), true) << "\n";
 
   pugi::xml_document doc;
   doc.load_file(file.c_str());
@@ -106,7 +107,9 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   auto variant = std::make_shared<int>(1);
   CLI::App* sub = app.add_subcommand("info", "Print what a simulation file holds");
   sub->add_option("FILE", *file, "Simulation file")->required()->check(CLI::ExistingFile);
-  sub->add_option("--variant", *variant, "Model variant reading the file: 0, 1 or 2")->check(CLI::Range(0, 2));
+  sub->add_option("--variant", *variant, "Model variant reading the file: 0, 1 or 2")
+      ->check(CLI::Range(0, 2))
+      ->capture_default_str();
   return [file, variant] { return RunInfo(*file, *variant); };
 });
 

@@ -40,6 +40,13 @@ int RunNew(const NewOptions& o) {
     source.FileName = (ec || relative.empty() ? climate : relative).generic_string();
     source.UseSILO = true;
     source.FileLoaded = true;
+  } else {
+    // Without a climate of its own the simulation runs on the built-in one: its complete years.
+    auto builtIn = std::make_unique<TClimate>();
+    if (LoadSILOClimate(*builtIn, DefaultClimatePath()).Loaded) {
+      const TClimateDates& c = builtIn->Dates();
+      sim->SetDates({EncodeDate(c.yr_start, 1, 1), EncodeDate(c.yr_end, 12, 31)});
+    }
   }
   const TSimFileResult saved = SaveSimulation(o.out, *sim, options, source);
   if (!saved.Ok) return Fail(saved.Messages.empty() ? "Error saving file" : saved.Messages.front());
@@ -51,8 +58,12 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   auto o = std::make_shared<NewOptions>();
   CLI::App* sub = app.add_subcommand("new", "Write the default simulation of a model variant to a file");
   sub->add_option("OUT", o->out, "Simulation file to write")->required();
-  sub->add_option("--variant", o->variant, "0 Verda, 1 RVS Vavezed Izuvu, 2 Milvera")->check(CLI::Range(0, 2));
-  sub->add_option("--climate", o->climate, "SILO climate file the simulation reads; its complete years become the dates");
+  sub->add_option("--variant", o->variant, "0 Verda, 1 RVS Vavezed Izuvu, 2 Milvera")
+      ->check(CLI::Range(0, 2))
+      ->capture_default_str();
+  sub->add_option("--climate", o->climate,
+                  "SILO climate file the simulation reads; its complete years become the dates (default: none named, "
+                  "the dates are the built-in climate's complete years)");
   sub->add_flag("--force", o->force, "Replace an existing file");
   return [o] { return RunNew(*o); };
 });

@@ -113,8 +113,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   CLI::App* sub = app.add_subcommand("run", "Run a simulation and summarise its results by year");
   sub->add_option("SIM", o->sim, "Simulation file (default: the default simulation over the built-in climate)");
   sub->add_option("--climate", o->climate, "SILO climate file (default: the built-in Dalby record)");
-  sub->add_option("--start", o->start, "First simulated day, yyyy-mm-dd (default: the climate's first complete year)");
-  sub->add_option("--end", o->end, "Last simulated day, yyyy-mm-dd (default: the climate's last complete year)");
+  AddDateOptions(sub, o->start, o->end, "the simulation's dates, else the climate's complete years");
   sub->add_option("--loops", o->loops, "Passes over the period; results are stored in the last")->check(CLI::PositiveNumber);
   sub->add_option("--csv", o->csv, "Write every stored day as CSV files into this folder");
   sub->add_flag("--force", o->force, "Replace the CSV files of an earlier run in the --csv folder");

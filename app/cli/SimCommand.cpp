@@ -25,23 +25,6 @@ namespace {
 constexpr double CtoDM_tha = 22.222221;    // kg C m-2 to t DM/ha
 constexpr double CtoDM_tha_ha = 0.0022222222;  // kg C/ha to t DM/ha
 
-// "yyyy" (1 January, or 31 December for an end) or "yyyy-mm-dd".
-bool ParseDate(const std::string& text, bool end, TDateTime& date) {
-  int y = 0, m = end ? 12 : 1, d = end ? 31 : 1;
-  const char* s = text.data();
-  const char* e = s + text.size();
-  auto r = std::from_chars(s, e, y);
-  if (r.ec != std::errc()) return false;
-  if (r.ptr != e) {
-    if (*r.ptr != '-') return false;
-    r = std::from_chars(r.ptr + 1, e, m);
-    if (r.ec != std::errc() || r.ptr == e || *r.ptr != '-') return false;
-    r = std::from_chars(r.ptr + 1, e, d);
-    if (r.ec != std::errc() || r.ptr != e) return false;
-  }
-  return TryEncodeDate(y, m, d, date);
-}
-
 struct SimOptions {
   std::string climate;
   int option = 1;
@@ -201,10 +184,8 @@ int RunSim(const SimOptions& o) {
   const TClimateDates& cd = sim->Climate().Dates();
   dates.dt_start = cd.dt_start;
   dates.dt_end = cd.dt_end;
-  if (!o.from.empty() && !ParseDate(o.from, false, dates.dt_start)) return Fail("Invalid date: " + o.from);
-  if (!o.to.empty() && !ParseDate(o.to, true, dates.dt_end)) return Fail("Invalid date: " + o.to);
-  if (dates.dt_start < cd.dt_start || dates.dt_end > cd.dt_end || dates.dt_start > dates.dt_end)
-    return Fail(fmt::format("Invalid dates.  Climate data are from {} to {}", cd.yr_start, cd.yr_end));
+  if (std::string refused = ParseDateRange(o.from, o.to, dates); !refused.empty()) return Fail(refused);
+  if (std::string refused = OutsideRecord(dates, cd); !refused.empty()) return Fail(refused);
 
   sim->SetManOption(o.option);
   for (int p = 1; p <= MaxPaddocks; ++p)
@@ -295,8 +276,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
       ->check(CLI::Range(1, 100000));
   sub->add_option("--paddocks", options->paddocks, "Paddocks 1..N in the rotation (option 2; default 4)")
       ->check(CLI::Range(2, 30));
-  sub->add_option("--from", options->from, "First day, yyyy or yyyy-mm-dd (default: the climate's first day)");
-  sub->add_option("--to", options->to, "Last day, yyyy or yyyy-mm-dd (default: the climate's last day)");
+  AddDateOptions(sub, options->from, options->to, "the climate record's first and last day");
   sub->add_option("--csv", options->csv, "Write every simulated day to this CSV file");
   return [options] { return RunSim(*options); };
 });

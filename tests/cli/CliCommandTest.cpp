@@ -114,5 +114,142 @@ TEST(CliCommandTest, NoWrongSuccess) {
   });
 }
 
+
+// A copy of the simulation with one piece of its text replaced.
+std::function<void(const TCliFolder&)> EditedSim(const std::string& from, const std::string& to) {
+  return [from, to](const TCliFolder& f) {
+    std::string text = f.Read("s.rvsx");
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    f.Write("x.rvsx", text);
+  };
+}
+
+// A copy of the small climate fixture with one piece of its text replaced.
+std::function<void(const TCliFolder&)> EditedClimate(const std::string& from, const std::string& to) {
+  return [from, to](const TCliFolder& f) {
+    f.Copy(fs::path(VERDA_TEST_DATA) / "silo_small.txt", "small.txt");
+    std::string text = f.Read("small.txt");
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    f.Write("small.txt", text);
+  };
+}
+
+constexpr int Invalid = 105;  // a value refused while the command line is read
+
+TEST(CliCommandTest, NothingUnbounded) {
+  RunTable({
+      {"soil water over a million years", {"soil", "water", "--set", "*Light", "--days", "300000000", "--csv", "w.csv"},
+       1, "300000000", {"w.csv"}},
+      {"animal growth over millions of years",
+       {"animal", "growth", "--set", "*Sheep", "--days", "2000000000", "--csv", "a.csv"}, Invalid, "2000000000",
+       {"a.csv"}},
+      {"a hundred million passes", Join({"run", "s.rvsx", "--loops", "100000000"}, OneYear), 1, "100000000", {}},
+      {"two thousand million passes in the file", Join({"run", "x.rvsx"}, OneYear), 1, "2000000000", {},
+       EditedSim("<SimLoops Type=\"Integer\">0<", "<SimLoops Type=\"Integer\">2000000000<")},
+      {"a climate file beyond any real one", {"climate", "big.txt"}, 1, "more than the 64 MB",
+       {}, [](const TCliFolder& f) {
+         f.Write("big.txt", "");
+         fs::resize_file(f / "big.txt", 65 << 20);
+       }},
+      {"a plot table beyond any real one", {"plot", "big.csv", "--out", "p.png"}, 1, "more than the 64 MB", {"p.png"},
+       [](const TCliFolder& f) { f.Write("big.csv", ""); fs::resize_file(f / "big.csv", 65 << 20); }},
+  });
+}
+
+TEST(CliCommandTest, AbsurdValuesAreRefusedByName) {
+  RunTable({
+      {"a paddock of 1e308 ha", Join({"run", "x.rvsx"}, OneYear), 1, "area of paddock 1, inf ha", {},
+       EditedSim("<area Type=\"Single\">10</area>", "<area Type=\"Single\">1e308</area>")},
+      {"CO2 of 0", Join({"run", "x.rvsx"}, OneYear), 1, "CO2 concentration 0 ppm", {},
+       EditedSim(">380</CO2_const_value", ">0</CO2_const_value")},
+      {"a wind speed that is no number", Join({"run", "x.rvsx"}, OneYear), 1, "wind speed nan", {},
+       EditedSim(">2</WS_const_value", ">nan</WS_const_value")},
+      {"48 rain hours", Join({"run", "x.rvsx"}, OneYear), 1, "rain hours 48", {},
+       EditedSim("6; 6; 6; 6; 6; 6; 6; 6; 6; 6; 6; 6; 6;", "6; 6; 6; 6; 6; 6; 6; 6; 6; 6; 6; 6; 48;")},
+      {"negative rain", {"climate", "small.txt"}, 1, "-12.6 mm", {}, EditedClimate("   12.6  0", "  -12.6  0")},
+      {"a maximum well below the minimum", {"climate", "small.txt"}, 1, "18.4 C, is below its minimum", {},
+       EditedClimate("28.4  0  19.0", "18.4  0  19.0")},
+      {"a maximum a rounding below the minimum is kept", {"climate", "small.txt"}, 0, "Climate file", {},
+       EditedClimate("28.4  0  19.0", "18.95  0  19.0")},
+      {"a latitude beyond the pole", {"climate", "small.txt"}, 1, "latitude -97.5", {},
+       EditedClimate("Lat: -27.50", "Lat: -97.50")},
+      {"an elevation below the Dead Sea", {"climate", "small.txt"}, 1, "elevation -500 m", {},
+       EditedClimate("Elevation: 45m", "Elevation: -500m")},
+      {"an elevation near the Dead Sea is kept", {"climate", "small.txt"}, 0, "Climate file", {},
+       EditedClimate("Elevation: 45m", "Elevation: -400m")},
+      {"a negative fertilizer amount", {"schedule", "fertilizer", "--no3", "-5"}, Invalid, "-5", {}},
+      {"no number in a dated list", {"schedule", "fertilizer", "--rule", "5", "--date", "2001-03-01=nan"}, 1,
+       "2001-03-01=nan", {}},
+      {"a negative amount in a dated list", {"schedule", "irrigation", "--rule", "5", "--date", "2001-03-01=-4"}, 1,
+       "2001-03-01=-4", {}},
+      {"an unknown schedule rule", {"schedule", "fertilizer", "--rule", "9"}, Invalid, "9", {}},
+      {"a negative inhibition curvature", {"schedule", "inhibitor", "--q", "-1"}, Invalid, "-1", {}},
+      {"a pulse of 48 hours", {"soil", "water", "--set", "*Light", "--mode", "pulse", "--hours", "48", "--csv", "w.csv"},
+       1, "48", {"w.csv"}},
+  });
+}
+
+TEST(CliCommandTest, OneVocabulary) {
+  RunTable({
+      {"run: a start after the end", Join({"run", "s.rvsx", "--start", "1950-12-31", "--end", "1950-01-01"}, {}), 1,
+       "The start 1950-12-31 is after the end 1950-01-01", {}},
+      {"sim: the same dates options and message", {"sim", "--start", "1950", "--end", "1949"}, 1,
+       "The start 1950-01-01 is after the end 1949-12-31", {}},
+      {"paddock: the same invalid date message", {"paddock", "--from", "1950-13-01", "--csv", "p.csv"}, 1,
+       "Invalid date: 1950-13-01", {"p.csv"}},
+      {"schedule: the same invalid date message", {"schedule", "inhibitor", "--end", "2001-02-30"}, 1,
+       "Invalid date: 2001-02-30", {}},
+      {"graph: the same start after end", {"graph", "s.rvsx", "1", "--out", "g", "--start", "1950-02-01", "--end",
+       "1950-01-01"}, 1, "is after the end", {}},
+      {"new without a climate runs on the built-in one", {"run", "n.rvsx", "--climate", "c.txt", "--quiet"}, 0,
+       "1951", {}, [](const TCliFolder& f) { ASSERT_EQ(f.Run({"new", "n.rvsx"}).Exit, 0); }},
+      {"new --help gives its default variant", {"new", "--help"}, 0, "=1", {}},
+      {"the daily climate names its units", {"climate", "c.txt", "--daily", "d.csv"}, 0, "Climate file", {}},
+      {"a csv workbook needs no worksheet name", {"climate", "Site.csv"}, 0, "latitude -37", {},
+       [](const TCliFolder& f) { f.Copy(fs::path(VERDA_TEST_DATA) / "Site.csv", "Site.csv"); }},
+      {"a plot of more rows than points", {"plot", "long.csv", "--out", "long.png"}, 0, "drawn as 401 points", {},
+       [](const TCliFolder& f) {
+         std::string text = "x,y\n";
+         for (int i = 0; i < 1000; ++i) text += std::to_string(i) + "," + std::to_string(i % 37) + "\n";
+         f.Write("long.csv", text);
+       }},
+  });
+}
+
+TEST(CliCommandTest, NamesFromFilesAreSafeOnATerminal) {
+  RunTable({
+      {"info escapes a clear-screen code", {"info", "x.rvsx"}, 0, "Izuvu\\x1B[2J", {},
+       EditedSim("Program=\"RVS Vavezed Izuvu\"", "Program=\"RVS Vavezed Izuvu&#27;[2J\"")},
+  });
+  const TCliFolder f;
+  PrepareFolder(f);
+  EditedSim("Program=\"RVS Vavezed Izuvu\"", "Program=\"RVS Vavezed Izuvu&#27;[2J\"")(f);
+  EXPECT_EQ(f.Run({"info", "x.rvsx"}).Text().find('\x1B'), std::string::npos);
+}
+
+TEST(CliCommandTest, TheDailyClimateHeaderNamesUnits) {
+  const TCliFolder f;
+  PrepareFolder(f);
+  ASSERT_EQ(f.Run({"climate", "c.txt", "--daily", "d.csv"}).Exit, 0);
+  const std::string header = f.Read("d.csv").substr(0, f.Read("d.csv").find('\n'));
+  for (const char* unit : {"Rain (mm)", "RS (J/m2)", "Tmx (C)", "VP (Pa)", "WS (m/s)", "CO2 (ppm)"})
+    EXPECT_NE(header.find(unit), std::string::npos) << unit;
+}
+
+// The program and its data folder as an install lays them out, away from the source tree.
+TEST(CliCommandTest, AnInstalledProgramFindsItsClimate) {
+  const TCliFolder f;
+  fs::create_directories(f / "inst/bin");
+  fs::copy_file(VERDA_CLI, f / "inst/bin/verda-cli");
+  f.Copy(ExamplesDir() / "AU_Dalby_fao56.txt", "inst/share/verda/examples/AU_Dalby_fao56.txt");
+  const TCliResult r = f.Run({"climate"}, {}, {}, (f / "inst/bin/verda-cli").string());
+  EXPECT_EQ(r.Exit, 0) << r.Text();
+  EXPECT_NE(r.Out.find((f / "inst/share/verda/examples/AU_Dalby_fao56.txt").string()), std::string::npos) << r.Out;
+}
+
 }  // namespace
 }  // namespace verda::test

@@ -26,7 +26,8 @@ TCliFolder::~TCliFolder() {
 }
 
 TCliResult TCliFolder::Run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                           const std::string& stdoutPath) const {
+                           const std::string& stdoutPath, const std::string& program) const {
+  const std::string path = program.empty() ? std::string(VERDA_CLI) : program;
   const fs::path out = FDir / ".stdout", err = FDir / ".stderr";
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -44,10 +45,10 @@ TCliResult TCliFolder::Run(const std::vector<std::string>& args, const std::map<
     const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(o, 1);
     ::dup2(e, 2);
-    std::vector<char*> argv{const_cast<char*>(VERDA_CLI)};
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    ::execv(VERDA_CLI, argv.data());
+    ::execv(path.c_str(), argv.data());
     ::_exit(127);
   }
   int status = 0;
