@@ -43,12 +43,14 @@ extern "C" void StopOnInterrupt(int) {
 // Ctrl-C while the outputs are written: what is being written is finished or removed, never left half.
 extern "C" void StopOutputs(int) { OutputsStopped = true; }
 
-// The outputs may not name an input, and the CSV folder may not hold an earlier run's set unless
-// --force; all checked before the run.
+// The outputs may not name an input, the CSV folder may not hold an earlier run's set unless
+// --force, and the display and export choices must fit the farm; all checked before the run.
 std::string CheckOutputs(const RunOptions& o, const TRunSetup& setup) {
   const std::vector<std::string> inputs{o.sim, setup.ClimateFile.string()};
   for (const std::string& output : {o.csv, ExportFile(), o.graphs.Dir})
     if (std::string refused = OutputOverInput(output, inputs); !refused.empty()) return refused;
+  if (std::string refused = CheckRunGraphs(o.graphs, *setup.Sim, setup.Dates); !refused.empty()) return refused;
+  if (std::string refused = CheckExportChoices(*setup.Sim); !refused.empty()) return refused;
   if (!o.csv.empty()) return CheckCsvFolder(o.csv, o.force);
   return {};
 }

@@ -12,6 +12,7 @@
 #include "graph/QtTextMeasure.h"
 #include "io/ResultGraphs.h"
 #include "io/VDFrmOptions.h"
+#include "model/KWUtils.h"
 
 namespace verda::cli {
 
@@ -24,8 +25,10 @@ std::string Lower(std::string s) {
   return s;
 }
 
+// The user's settings, only read: drawing graphs changes nothing in them.
 std::unique_ptr<TVDFrmOptions> ReadOptions() {
   auto options = std::make_unique<TVDFrmOptions>(1);
+  options->SetRegistryReadOnly(true);
   options->ReadFromReg();
   return options;
 }
@@ -168,6 +171,26 @@ void AddRunGraphsOptions(CLI::App* sub, TGraphFilesOptions& o) {
         return "No results layout \"" + name + "\"; the layouts are " + names + ".";
       });
   AddGraphDisplayOptions(sub, o);
+}
+
+std::string CheckRunGraphs(const TGraphFilesOptions& o, const TKWsim& sim, const TSimDates& dates) {
+  if (o.Dir.empty()) return {};
+  graph::TGraphFileFormat format;
+  if (!graph::FormatOfPath("." + Lower(o.Format), format)) return "The picture format must be png, svg or pdf.";
+  std::error_code ec;
+  if (std::filesystem::exists(o.Dir, ec) && !std::filesystem::is_directory(o.Dir, ec))
+    return "The graphs folder " + o.Dir + " is a file, not a folder.";
+  if (!o.Layout.empty() && FindLayout(*ReadOptions(), o.Layout) < 0) return "No results layout \"" + o.Layout + "\".";
+  const int first = DecodeDate(dates.dt_start).Year, last = DecodeDate(dates.dt_end).Year;
+  if (o.Year != 0 && (o.Year < first || o.Year > last))
+    return "The year " + std::to_string(o.Year) + " is not in the run (" + std::to_string(first) + " to " +
+           std::to_string(last) + ").";
+  if (o.Paddock > 0 && (o.Paddock > MaxPaddocks ||
+                        !(sim.Single_pdk_sim() ? o.Paddock == sim.Single_pdk() : sim.ImplementPaddock(o.Paddock))))
+    return "Paddock " + std::to_string(o.Paddock) + " is not simulated.";
+  if (o.Animal > 0 && (o.Animal > MaxAnimalSystems || !sim.AnimalSim()))
+    return "Animal group " + std::to_string(o.Animal) + " is not simulated.";
+  return {};
 }
 
 int WriteRunGraphs(const TGraphFilesOptions& o, TKWsim& sim, const TStorage& st, const TRunController& run) {
