@@ -1,6 +1,6 @@
 // verda-cli sim: runs the default farm day by day on a SILO climate record under one management
 // option (one paddock cut, grazed or cropped, or a rotation over several paddocks) with the animal
-// systems of a stock option, and prints per year the pasture grown and removed, the head, weight
+// systems of a stock option, and prints per year the pasture grown (gross) and removed, the head, weight
 // and milk of the stock and the largest daily mass-balance errors; optionally every day as CSV.
 #include <fmt/format.h>
 
@@ -135,11 +135,11 @@ void Widen(TSimDayBalances& w, const TSimDayBalances& b) {
 
 void PrintHeader(int option) {
   const char* removed = option == 0 ? "cut" : option == 3 ? "grain" : "eaten";
-  std::cout << fmt::format("{:>5} {:>7} {:>7} {:>7} {:>7} {:>7} {:>6} {:>6} {:>6} {:>7} {:>7} {:>5} {:>5}  {:>9} "
+  std::cout << fmt::format("{:>5} {:>7} {:>12} {:>7} {:>7} {:>7} {:>6} {:>6} {:>6} {:>7} {:>7} {:>5} {:>5}  {:>9} "
                            "{:>9} {:>9} {:>9} {:>9} {:>9} {:>9}\n",
-                           "year", "rain", "grown", removed, "cut", "pasture", "SD", "head", "max", "weight", "milk",
+                           "year", "rain", "gross growth", removed, "cut", "pasture", "SD", "head", "max", "weight", "milk",
                            "moves", "hold", "plant C", "plant N", "soil C", "soil N", "water", "animal", "paddock");
-  std::cout << fmt::format("{:>5} {:>7} {:>7} {:>7} {:>7} {:>7} {:>6} {:>6} {:>6} {:>7} {:>7} {:>5} {:>5}  {:>9}\n", "",
+  std::cout << fmt::format("{:>5} {:>7} {:>12} {:>7} {:>7} {:>7} {:>6} {:>6} {:>6} {:>7} {:>7} {:>5} {:>5}  {:>9}\n", "",
                            "mm", "t DM/ha", "t DM/ha", "t DM/ha", "t DM/ha", "hd/ha", "mean", "head", "kg/hd", "kg/d",
                            "", "days", "largest daily |balance| (kg/m2, m, kg/hd); paddock: annual");
 }
@@ -149,7 +149,7 @@ void PrintYear(const YearTotals& y, int option) {
   const double n = y.days > 0 ? y.days : 1;
   const double animal = std::max(y.worst.AnimalC, y.worst.AnimalN);
   const double paddock = std::max(y.worst.PaddockC, y.worst.PaddockN);
-  std::cout << fmt::format("{:>5} {:>7.0f} {:>7.2f} {:>7.2f} {:>7.2f} {:>7.2f} {:>6.2f} {:>6.0f} {:>6} {:>7.1f} "
+  std::cout << fmt::format("{:>5} {:>7.0f} {:>12.2f} {:>7.2f} {:>7.2f} {:>7.2f} {:>6.2f} {:>6.0f} {:>6} {:>7.1f} "
                            "{:>7.1f} {:>5} {:>5}  {:>9.2e} {:>9.2e} {:>9.2e} {:>9.2e} {:>9.2e} {:>9.2e} {:>9.2e}\n",
                            y.year, y.rain, y.grown, removed, y.cut, y.Wtot / n, y.sd / n, y.head / n, y.headMax,
                            y.weight / n, y.milk / n, y.moves, y.holding, y.worst.PlantC, y.worst.PlantN, y.worst.SoilC,
@@ -201,7 +201,7 @@ int RunSim(const SimOptions& o) {
   sim->Init();
 
   const Integer p = sim->Single_pdk();
-  std::string csv = "date,rain_mm,pasture_tDM_ha,grown_tDM_ha,eaten_tDM_ha,cut_tDM_ha,grain_tDM_ha,SD_hd_ha,head,"
+  std::string csv = "date,rain_mm,pasture_tDM_ha,gross_growth_tDM_ha,eaten_tDM_ha,cut_tDM_ha,grain_tDM_ha,SD_hd_ha,head,"
                     "weight_kg,milk_kg_d,grazed_pdk,plantC,plantN,soilC,soilN,water,animalC,animalN\n";
   std::cout << "Climate file: " << r.FileName.string() << "\nManagement option " << o.option;
   if (o.option == moMP_Graze) {

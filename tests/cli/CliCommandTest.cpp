@@ -216,6 +216,8 @@ TEST(CliCommandTest, OneVocabulary) {
        {"r.xlsx"}},
       {"a graphs folder that is a file, before the run", Join({"run", "s.rvsx", "--graphs", "g"}, OneYear), 1,
        "is a file", {"g"}, [](const TCliFolder& f) { f.Write("g", "a file"); }},
+      {"run says its growth is net", Join({"run", "s.rvsx"}, OneYear), 0, "Net growth t/ha", {}},
+      {"sim says its growth is gross", {"sim", "--start", "1950", "--end", "1950"}, 0, "gross growth", {}},
       {"new --help gives its default variant", {"new", "--help"}, 0, "=1", {}},
       {"the daily climate names its units", {"climate", "c.txt", "--daily", "d.csv"}, 0, "Climate file", {}},
       {"a csv workbook needs no worksheet name", {"climate", "Site.csv"}, 0, "latitude -37", {},
