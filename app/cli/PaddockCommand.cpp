@@ -39,6 +39,7 @@ double MineralN(const TKWnutrient& nu) {
 
 int RunPaddock(const PaddockArgs& a) {
   const std::filesystem::path file = a.climate.empty() ? DefaultClimatePath() : std::filesystem::path(a.climate);
+  if (const std::string refused = OutputOverInput(a.csv, {file.string()}); !refused.empty()) return Fail(refused);
   auto climate = std::make_unique<TClimate>();
   const TSILOLoadResult r = LoadSILOClimate(*climate, file);
   if (!r.Loaded) return Fail(PlainLines(r.Message));

@@ -177,6 +177,7 @@ int RunSim(const SimOptions& o) {
     return Fail("A rotation needs 2 to 30 paddocks");
   auto sim = std::make_unique<TKWsim>(1);
   const std::filesystem::path file = o.climate.empty() ? DefaultClimatePath() : std::filesystem::path(o.climate);
+  if (const std::string refused = OutputOverInput(o.csv, {file.string()}); !refused.empty()) return Fail(refused);
   const TSILOLoadResult r = LoadSILOClimate(sim->Climate(), file);
   if (!r.Loaded) return Fail(r.Message);
 
