@@ -1,10 +1,12 @@
-// verda-cli run: runs a simulation exactly as the window's Run button does, with a progress bar
-// on standard error; Ctrl-C stops it the way Stop does. Prints an annual summary, or JSON, and can
+// verda-cli run: runs a simulation exactly as the window's Run button does, with its progress on
+// standard error (a bar on a terminal, a line at each tenth otherwise); Ctrl-C stops it the way Stop does. Prints an annual summary, or JSON, and can
 // write every stored day as CSV.
 #include <csignal>
 #include <iostream>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
@@ -12,6 +14,7 @@
 #include "app/cli/RunExport.h"
 #include "app/cli/RunGraphs.h"
 #include "app/cli/RunSetup.h"
+#include "io/ProgressText.h"
 #include "io/SILOReader.h"
 #include "io/StorageExport.h"
 #include "model/KWUtils.h"
@@ -64,13 +67,6 @@ int WriteOutputs(const RunOptions& o, TKWsim& sim, const TStorage& storage, cons
   return WriteRunGraphs(o.graphs, sim, storage, run);
 }
 
-void DrawProgress(Integer percent) {
-  const int width = 40;
-  const int filled = static_cast<int>(percent) * width / 100;
-  std::cerr << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
-            << std::string(static_cast<std::size_t>(width - filled), ' ') << "] " << percent << "%" << std::flush;
-}
-
 int RunRun(const RunOptions& o) {
   TRunSetup setup;
   const std::string failure = PrepareRun({o.sim, o.climate, o.start, o.end, o.loops}, setup);
@@ -83,19 +79,15 @@ int RunRun(const RunOptions& o) {
   const std::filesystem::path climateFile = setup.ClimateFile;
   run.SetSILOClimate([climateFile](TClimate& climate) { return ReadSILOFile(climate, climateFile); });
   run.SetRunDates(setup.Dates);
-  bool drawn = false;
-  if (!o.quiet)
-    run.Hooks.Progress = [&drawn](Integer percent) {
-      DrawProgress(percent);
-      drawn = true;
-    };
+  TProgressText progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
+  if (!o.quiet) run.Hooks.Progress = [&progress](Integer percent) { progress.Show(percent); };
 
   RunningController = &run;
   const auto previous = std::signal(SIGINT, StopOnInterrupt);
   const TRunResult result = run.RunSimulation();
   std::signal(SIGINT, previous);
   RunningController = nullptr;
-  if (drawn) std::cerr << "\n";
+  progress.Finish();
   if (!result.Completed) return Fail(result.Message);
 
   if (o.json) {
