@@ -3,7 +3,10 @@
 #include <charconv>
 
 #include <fmt/format.h>
+#include <pugixml.hpp>
 
+#include "io/InputLimits.h"
+#include "io/VDFrmOptions.h"
 #include "model/KWUtils.h"
 
 namespace verda::cli {
@@ -117,6 +120,20 @@ std::string OutputOverInput(const std::string& output, const std::vector<std::st
     if (!input.empty() && SamePath(output, input))
       return "The output " + output + " is an input of this command; nothing was written";
   return {};
+}
+
+int VariantOfFile(const std::string& file, int fallback) {
+  pugi::xml_document doc;
+  if (file.empty() || !InputTooLarge(file, TInputKind::Simulation).empty() || !doc.load_file(file.c_str()))
+    return fallback;
+  const std::string program = doc.document_element().attribute("Program").value();
+  for (int v = 0; v <= 2; ++v)
+    if (TVDFrmOptions(v).ProgNameFull() == program) return v;
+  return fallback;
+}
+
+std::string VariantHelp(const std::string& defaultText) {
+  return "Model variant: 0 Verda, 1 RVS Vavezed Izuvu, 2 Milvera (default: " + defaultText + ")";
 }
 
 std::string ExistingWithoutForce(const std::string& output, bool force) {

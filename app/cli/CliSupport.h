@@ -43,6 +43,12 @@ std::string Printable(const std::string& text, bool keepLineEnds = false);
 // that is one); empty when none is.
 std::string OutputOverInput(const std::string& output, const std::vector<std::string>& inputs);
 
+// The model variant (0, 1, 2) that wrote a simulation file, by its Program attribute; fallback
+// when the file names none of them or cannot be read.
+int VariantOfFile(const std::string& file, int fallback);
+// The help text of --variant: the variants, and the default it takes.
+std::string VariantHelp(const std::string& defaultText);
+
 // A message when a file to be written exists and --force was not given; empty otherwise.
 std::string ExistingWithoutForce(const std::string& output, bool force);
 

@@ -104,13 +104,12 @@ int RunInfo(const std::string& file, int variant) {
 
 const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   auto file = std::make_shared<std::string>();
-  auto variant = std::make_shared<int>(1);
+  auto variant = std::make_shared<int>(-1);
   CLI::App* sub = app.add_subcommand("info", "Print what a simulation file holds");
   sub->add_option("FILE", *file, "Simulation file")->required()->check(CLI::ExistingFile);
-  sub->add_option("--variant", *variant, "Model variant reading the file: 0, 1 or 2")
-      ->check(CLI::Range(0, 2))
-      ->capture_default_str();
-  return [file, variant] { return RunInfo(*file, *variant); };
+  sub->add_option("--variant", *variant, VariantHelp("the variant that wrote FILE, else 1"))
+      ->check(CLI::Range(0, 2));
+  return [file, variant] { return RunInfo(*file, *variant >= 0 ? *variant : VariantOfFile(*file, 1)); };
 });
 
 }  // namespace

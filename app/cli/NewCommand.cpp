@@ -1,5 +1,6 @@
 // verda-cli new: writes the default simulation of a model variant, naming a SILO climate file
 // (kept relative to the simulation file's folder) whose complete years become the run's dates.
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -21,8 +22,25 @@ struct NewOptions {
   bool force = false;
 };
 
-int RunNew(const NewOptions& o) {
+// The variant's extension when the name has none; a message when it has another variant's.
+std::string ChooseFileName(NewOptions& o, const TVDFrmOptions& options) {
+  std::filesystem::path out(o.out);
+  if (!out.has_extension()) {
+    o.out = out.replace_extension(options.DlgExt()).string();
+    return {};
+  }
+  std::string ext = out.extension().string().substr(1);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (int v = 0; v <= 2; ++v)
+    if (v != o.variant && ext == TVDFrmOptions(v).DlgExt() && !o.force)
+      return "." + ext + " is the extension of " + TVDFrmOptions(v).ProgNameFull() + " files; variant " +
+             std::to_string(o.variant) + " writes ." + options.DlgExt() + " (give --force to keep the name)";
+  return {};
+}
+
+int RunNew(NewOptions o) {
   namespace fs = std::filesystem;
+  if (const std::string refused = ChooseFileName(o, TVDFrmOptions(o.variant)); !refused.empty()) return Fail(refused);
   if (const std::string refused = OutputOverInput(o.out, {o.climate}); !refused.empty()) return Fail(refused);
   if (const std::string refused = ExistingWithoutForce(o.out, o.force); !refused.empty()) return Fail(refused);
   TVDFrmOptions options(o.variant);

@@ -29,6 +29,7 @@ struct RunOptions {
   std::string climate;
   std::string start, end;
   int loops = 0;
+  int variant = -1;
   std::string csv;
   bool force = false;
   bool quiet = false;
@@ -69,7 +70,7 @@ int WriteOutputs(const RunOptions& o, TKWsim& sim, const TStorage& storage, cons
 
 int RunRun(const RunOptions& o) {
   TRunSetup setup;
-  const std::string failure = PrepareRun({o.sim, o.climate, o.start, o.end, o.loops}, setup);
+  const std::string failure = PrepareRun({o.sim, o.climate, o.start, o.end, o.loops, o.variant}, setup);
   if (!failure.empty()) return Fail(failure);
   if (const std::string refused = CheckOutputs(o, setup); !refused.empty()) return Fail(refused);
   TKWsim* sim = setup.Sim.get();
@@ -111,6 +112,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   sub->add_option("--loops", o->loops, "Passes over the period; results are stored in the last")->check(CLI::PositiveNumber);
   sub->add_option("--csv", o->csv, "Write every stored day as CSV files into this folder");
   sub->add_flag("--force", o->force, "Replace the CSV files of an earlier run in the --csv folder");
+  sub->add_option("--variant", o->variant, VariantHelp("the variant that wrote SIM, else 1"))->check(CLI::Range(0, 2));
   sub->add_flag("--quiet", o->quiet, "No progress bar");
   sub->add_flag("--json", o->json, "Print the annual totals of every paddock and animal item as JSON");
   AddRunGraphsOptions(sub, o->graphs);

@@ -75,7 +75,7 @@ std::string CheckExportChoices(const TKWsim& sim) {
 int ExportAfterRun(TKWsim& sim, const TStorage& storage, const std::string& simFile) {
   const TExportOptions& o = Options();
   if (o.xlsx.empty()) return 0;
-  TVDFrmOptions options(1);
+  TVDFrmOptions options(sim.Model());
   TVerdaExcelExport engine;
   engine.SetFrmOptions(&options);
   engine.SetFileName(simFile.empty() ? options.UntitledFileName() : simFile, simFile.empty());

@@ -13,14 +13,17 @@
 namespace verda::cli {
 
 std::string PrepareRun(const TRunSetupOptions& o, TRunSetup& setup) {
-  setup.Sim = std::make_unique<TKWsim>(1);
+  // The run starts as the variant of its file unless told otherwise; a file of another variant then
+  // follows that variant's rule for its stock, with its message.
+  const int variant = o.Variant >= 0 ? o.Variant : VariantOfFile(o.Sim, 1);
+  setup.Sim = std::make_unique<TKWsim>(variant);
   TKWsim& sim = *setup.Sim;
 
   // A simulation file brings its own settings, dates and climate source.
   TClimateSource source;
   if (!o.Sim.empty()) {
     if (std::string tooLarge = InputTooLarge(o.Sim, TInputKind::Simulation); !tooLarge.empty()) return tooLarge;
-    TVDFrmOptions options(1);
+    TVDFrmOptions options(variant);
     const TSimFileResult opened = OpenSimulation(o.Sim, sim, options, source, o.Climate.empty());
     for (const std::string& m : opened.Messages) std::cerr << PlainLines(m) << "\n";
     if (!opened.Ok) return "Unable to read the simulation file: " + o.Sim;

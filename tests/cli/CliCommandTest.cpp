@@ -265,5 +265,29 @@ TEST(CliCommandTest, AnInstalledProgramFindsItsClimate) {
   EXPECT_NE(r.Out.find((f / "inst/share/verda/examples/AU_Dalby_fao56.txt").string()), std::string::npos) << r.Out;
 }
 
+// Each variant's simulation file is opened as that variant: its stock, names and defaults.
+TEST(CliCommandTest, ASimulationFileRunsAsItsVariant) {
+  const auto written = [](int variant, const std::string& name) {
+    return [variant, name](const TCliFolder& f) {
+      const TCliResult r = f.Run({"new", name, "--variant", std::to_string(variant), "--climate", "c.txt"});
+      ASSERT_EQ(r.Exit, 0) << r.Text();
+    };
+  };
+  RunTable({
+      {"new gives a name without extension the variant's", {"new", "m", "--variant", "2"}, 0, "m.mvsx", {"m"}},
+      {"new refuses another variant's extension", {"new", "m.rvsx", "--variant", "2"}, 1, ".mvsx", {"m.rvsx"}},
+      {"new keeps another variant's extension with --force", {"new", "m.rvsx", "--variant", "2", "--force"}, 0,
+       "m.rvsx", {}},
+      {"info of a Milvera file shows its dairy stock", {"info", "m.mvsx"}, 0, "Stock set: *Dairy", {},
+       written(2, "m.mvsx")},
+      {"a Milvera file runs its dairy cows", Join({"run", "m.mvsx"}, OneYear), 0, "Milk L/head", {},
+       written(2, "m.mvsx")},
+      {"info of a Verda file", {"info", "v.vdsx"}, 0, "Program: Verda", {}, written(0, "v.vdsx")},
+      {"--variant overrides the file, with the message", {"info", "m.mvsx", "--variant", "1"}, 0,
+       "Animal selection will not be read", {}, written(2, "m.mvsx")},
+      {"run --help says its default variant", {"run", "--help"}, 0, "default: the variant that wrote SIM, else 1", {}},
+  });
+}
+
 }  // namespace
 }  // namespace verda::test
