@@ -2,6 +2,7 @@
 // a copy of the built-in climate (c.txt) and a default simulation over it (s.rvsx), and checks the
 // exit code, a fragment of what it printed, and that the named files are byte for byte as before.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -69,6 +70,8 @@ TEST(CliCommandTest, NothingIsDestroyed) {
        storeIsFolder},
       {"a settings path that is a folder does not abort a run with graphs",
        Join({"run", "s.rvsx", "--graphs", "g"}, OneYear), 0, "Layout", {}, storeIsFolder},
+      {"without home or configuration folder the store is the user's alone", {"options"}, 0,
+       "/verda-" + std::to_string(::getuid()) + "/Corvane/registry.json", {}, {}, {{"HOME", ""}, {"XDG_CONFIG_HOME", ""}}},
       {"climate --daily over the climate file", {"climate", "c.txt", "--daily", "c.txt"}, 1, "is an input",
        {"c.txt"}},
       {"run --xlsx over the simulation file", Join({"run", "s.rvsx", "--xlsx", "s.rvsx"}, OneYear), 1, "is an input",
