@@ -10,6 +10,7 @@
 
 #include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
+#include "app/cli/GwpOptions.h"
 #include "app/cli/RunGraphs.h"
 #include "app/cli/RunSetup.h"
 #include "io/SILOReader.h"
@@ -27,6 +28,7 @@ struct GraphOptions {
   int Variant = -1;
   bool Quiet = false;
   TGraphFilesOptions Files;
+  TGwpOptions Gwp;
 };
 
 TRunController* RunningController = nullptr;
@@ -74,6 +76,7 @@ int RunGraph(const GraphOptions& o) {
   RunningController = nullptr;
   if (!o.Quiet) std::cerr << "\r";
   if (!result.Completed) return Fail(result.Message);
+  ApplyGwpOptions(o.Gwp, *sim, *storage);
   return WriteCatalogueGraphs(o.Files, ids, *sim, *storage, run);
 }
 
@@ -92,6 +95,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   sub->add_option("--variant", o->Variant, VariantHelp("the variant that wrote SIM, else 1"))->check(CLI::Range(0, 2));
   sub->add_flag("--quiet", o->Quiet, "No progress");
   AddGraphDisplayOptions(sub, o->Files);
+  AddGwpOptions(sub, o->Gwp);
   return [o] { return RunGraph(*o); };
 });
 

@@ -10,6 +10,7 @@
 
 #include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
+#include "app/cli/GwpOptions.h"
 #include "app/cli/RunCsv.h"
 #include "app/cli/RunExport.h"
 #include "app/cli/RunGraphs.h"
@@ -35,6 +36,7 @@ struct RunOptions {
   bool quiet = false;
   bool json = false;
   TGraphFilesOptions graphs;
+  TGwpOptions gwp;
 };
 
 TRunController* RunningController = nullptr;
@@ -90,6 +92,7 @@ int RunRun(const RunOptions& o) {
   RunningController = nullptr;
   progress.Finish();
   if (!result.Completed) return Fail(result.Message);
+  ApplyGwpOptions(o.gwp, *sim, *storage);
 
   if (o.json) {
     std::cout << StorageAnnualJson(*storage);
@@ -117,6 +120,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   sub->add_flag("--json", o->json, "Print the annual totals of every paddock and animal item as JSON");
   AddRunGraphsOptions(sub, o->graphs);
   AddRunExportOptions(*sub);
+  AddGwpOptions(sub, o->gwp);
   return [o] { return RunRun(*o); };
 });
 
