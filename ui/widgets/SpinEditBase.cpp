@@ -1,6 +1,9 @@
 #include "ui/widgets/SpinEditBase.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 namespace verda::ui {
 
@@ -19,6 +22,18 @@ void TSpinEditBase::stepBy(int steps) {
   else
     emit OnDownClick();
 }
+
+QSize TSpinEditBase::sizeHint() const {
+  ensurePolished();
+  const QFontMetrics fm(font());
+  const int h = lineEdit()->sizeHint().height();
+  const int w = fm.horizontalAdvance(WidestText() + u' ') + 2;
+  QStyleOptionSpinBox opt;
+  initStyleOption(&opt);
+  return style()->sizeFromContents(QStyle::CT_SpinBox, &opt, QSize(w, h), this);
+}
+
+QSize TSpinEditBase::minimumSizeHint() const { return sizeHint(); }
 
 QAbstractSpinBox::StepEnabled TSpinEditBase::stepEnabled() const {
   return isReadOnly() ? StepNone : (StepUpEnabled | StepDownEnabled);
