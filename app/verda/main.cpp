@@ -1,6 +1,6 @@
-// The desktop program: the main window of the variant the program starts as. Without a display it
-// runs on the offscreen platform. "--screenshots FOLDER" saves a picture of every window and dialog
-// into FOLDER and quits.
+// The desktop program: the main window of the variant the program starts as, then the splash
+// centred on it for its minimum time. Without a display it runs on the offscreen platform.
+// "--screenshots FOLDER" saves a picture of every window and dialog into FOLDER and quits.
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +9,7 @@
 
 #include "graph/GuiApplication.h"
 #include "ui/Screenshots.h"
+#include "ui/dialogs/FrmSplash.h"
 #include "ui/main/FrmVerda.h"
 
 int main(int argc, char* argv[]) {
@@ -28,6 +29,12 @@ int main(int argc, char* argv[]) {
       window.close();
       QApplication::exit(failed.empty() ? 0 : 1);
     });
+    return QApplication::exec();
   }
+  const verda::TVDFrmOptions& options = window.FrmOptions();
+  auto* splash = new verda::ui::TFrmSplash(options.ModelNo(), QString::fromStdString(options.ProgNameFull()),
+                                           options.kw());
+  splash->setAttribute(Qt::WA_DeleteOnClose);
+  splash->ShowOver(window);
   return QApplication::exec();
 }
