@@ -1,5 +1,6 @@
 #include "ui/widgets/SpinEditBase.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -48,9 +49,11 @@ QValidator::State TSpinEditBase::validate(QString& input, int&) const {
 void TSpinEditBase::fixup(QString&) const {}
 
 void TSpinEditBase::focusOutEvent(QFocusEvent* event) {
-  Reformat();
+  // Another window or a pop-up taking the focus is not leaving the control.
+  const bool leaving = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+  if (leaving) Reformat();
   QAbstractSpinBox::focusOutEvent(event);
-  emit OnExit();
+  if (leaving) emit OnExit();
 }
 
 }  // namespace verda::ui
