@@ -262,6 +262,10 @@ class TKWsim : public TKWclass {
   Integer FCropGrazePdk = 2;
   TPlantCropYieldVars FCropYieldDay{};  // a forage crop's harvest at maturity today
   TFireParams FFireParams{};
+  // The run's own generator: the first day after Init continues from the climate's, as the draws
+  // of a run always followed the derivation of its hours of rain.
+  TRandomGen FRandom;
+  bool FRandomDue = true;
   Integer FSP_RG_DaysOnPdk = 0;
   Single FNuRemoved = 0;
   TAnimalSupp FConc{}, FMR{}, FForage{};

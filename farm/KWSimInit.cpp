@@ -22,6 +22,7 @@ void TKWsim::Init() {
   FSimYear = 0;
   FSimDayOfMonth = 0;
   FSimLastDayOfMonth = false;
+  FRandomDue = true;
   FNoLayers = MaxSoilLayers;
 
   SetVDOptions(FVDOptions);

@@ -9,7 +9,6 @@
 #include <mutex>
 #include <sstream>
 
-#include "model/KWMath.h"
 #include "model/KWUtils.h"
 
 namespace verda {
@@ -162,28 +161,26 @@ bool ReadWholeFile(const std::filesystem::path& fileName, std::string& text) {
   return true;
 }
 
-// The text last read into a store, the mark that read left on the store, the day the store was
-// left on and the generator's seed after the hours of rain were drawn. A store that still carries
-// the mark holds exactly what reading the same text again would give it.
+// The text last read into a store, the mark that read left on the store and the day the store was
+// left on. A store that still carries the mark holds exactly what reading the same text again would
+// give it, its generator included (only the derivation of the hours of rain draws from it).
 struct TLastRead {
   std::string Text;
   std::uint64_t Stamp = 0;
   TDateTime LastDay = 0;
-  std::uint32_t Seed = 0;
 };
 
 std::mutex LastReadMutex;
 TLastRead LastRead;
 std::uint64_t StampCount = 0;
 
-// Leaves the store and the generator as a new read of text would; false when the store no longer
+// Leaves the store as a new read of text would; false when the store no longer
 // holds what the last read of this text put in it.
 bool KeepLastRead(TClimate& climate, const std::string& text) {
   const std::lock_guard lock(LastReadMutex);
   if (climate.SourceStamp() == 0 || climate.SourceStamp() != LastRead.Stamp || text != LastRead.Text)
     return false;
   climate.SetToday(LastRead.LastDay);
-  SetRandSeed(LastRead.Seed);
   return true;
 }
 
@@ -192,7 +189,6 @@ void RememberRead(TClimate& climate, std::string&& text, TDateTime lastDay) {
   LastRead.Text = std::move(text);
   LastRead.Stamp = ++StampCount;
   LastRead.LastDay = lastDay;
-  LastRead.Seed = RandSeed();
   climate.SetSourceStamp(LastRead.Stamp);
 }
 

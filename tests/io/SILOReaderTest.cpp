@@ -240,8 +240,8 @@ TEST_F(SILOReaderTest, LoadFindsAMovedFileAndNamesTheProblem) {
 }
 
 // The drivers of every day and the state a read leaves behind: the current day and the generator.
-void ExpectSameRead(TClimate& a, TClimate& b, std::uint32_t seedA, std::uint32_t seedB) {
-  EXPECT_EQ(seedA, seedB);
+void ExpectSameRead(TClimate& a, TClimate& b) {
+  EXPECT_EQ(a.Generator().Seed(), b.Generator().Seed());
   EXPECT_EQ(a.Today(), b.Today());
   EXPECT_EQ(a.Params(), b.Params());
   EXPECT_EQ(a.Dates(), b.Dates());
@@ -260,15 +260,13 @@ TEST_F(SILOReaderTest, ReadingAgainGivesWhatAFirstReadGives) {
   const fs::path file = Write("climate.txt", text);
   auto once = std::make_unique<TClimate>();
   ASSERT_EQ(ReadSILOFile(*once, file), SILOReadNoSummary);
-  const std::uint32_t seedOnce = RandSeed();
 
-  // Unchanged text into an unchanged store, after the day and the generator have moved on.
+  // Unchanged text into an unchanged store, after the day has moved on.
   auto twice = std::make_unique<TClimate>();
   ASSERT_EQ(ReadSILOFile(*twice, file), SILOReadNoSummary);
   twice->SetToday(twice->Dates().dt_start);
-  RandomInt(1, 20);
   ASSERT_EQ(ReadSILOFile(*twice, file), SILOReadNoSummary);
-  ExpectSameRead(*once, *twice, seedOnce, RandSeed());
+  ExpectSameRead(*once, *twice);
 
   // A store changed since the read gets the file's values back.
   const TDateTime day = twice->Dates().dt_start + 3;
@@ -276,7 +274,7 @@ TEST_F(SILOReaderTest, ReadingAgainGivesWhatAFirstReadGives) {
   const Single rain = twice->GetRain();
   twice->SetRain(rain + 50);
   ASSERT_EQ(ReadSILOFile(*twice, file), SILOReadNoSummary);
-  ExpectSameRead(*once, *twice, seedOnce, RandSeed());
+  ExpectSameRead(*once, *twice);
 
   // So does a store whose parameters changed, and a store another file was read into since.
   TClimateParams params = twice->Params();
