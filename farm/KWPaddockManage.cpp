@@ -119,7 +119,10 @@ void TKWPaddock::CalcMassBalance() {
     }
   }
 
+  // The paddock's day ends here: the soil summaries are completed, so that everything read after
+  // the day (results, the window, another thread) is a pure read.
   FNutrient->CalcMassBalance();
+  FNutrient->CompleteSummaries();
   const TNuVars& nu = FNutrient->Vars();
   for (TElement el : {elC, elN}) {
     if (!Simulated(el)) continue;
