@@ -33,9 +33,10 @@ TSILOLoadResult LoadSILOClimate(TClimate& climate, const std::filesystem::path& 
     r.FileName = moved;
   }
   r.FileFound = true;
-  r.ReadResult = ReadSILOFile(climate, r.FileName);
+  r.ReadResult = ReadSILOFile(climate, r.FileName, &r.Problem);
   r.Loaded = r.ReadResult == SILOReadGood || r.ReadResult == SILOReadNoSummary;
-  if (!r.Loaded) r.Message = ClimateFileProblemMessage;
+  // The message names the line and the field after the usual words.
+  if (!r.Loaded) r.Message = std::string(ClimateFileProblemMessage) + (r.Problem.empty() ? "" : ":\n" + r.Problem);
   return r;
 }
 
