@@ -103,7 +103,9 @@ TSimFileResult SaveSimulation(const std::filesystem::path& fileName, TKWsim& sim
 
   std::ostringstream text;
   doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
-  if (!WriteFileAtomically(fileName, text.str())) return Failed("Unable to write the file: " + fileName.string());
+  std::string why;
+  if (!WriteFileAtomically(fileName, text.str(), &why))
+    return Failed("Unable to write the file: " + fileName.string() + " (" + why + ")");
   options.Update_mru(fileName.string());
   TSimFileResult r;
   r.Ok = true;
