@@ -9,6 +9,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "io/InputLimits.h"
 #include "model/KWUtils.h"
 
 namespace verda {
@@ -176,6 +177,7 @@ bool ParseDay(std::string_view line, TSILODay& day, std::string& problem) {
 }
 
 bool ReadWholeFile(const std::filesystem::path& fileName, std::string& text) {
+  if (!InputTooLarge(fileName, TInputKind::SILOClimate).empty()) return false;
   std::ifstream in(fileName, std::ios::binary);
   if (!in) return false;
   std::ostringstream buffer;

@@ -22,6 +22,7 @@ void WriteValue(TSettingsRegistry& reg, const std::string& name, float value) { 
 
 void TVDFrmOptions::ReadFromReg() {
   TSettingsRegistry reg(FRegistryFile);
+  reg.SetReadOnly(FRegistryReadOnly);
   Fkw = reg.KeyExists(KwKey);
   // A variant without a settings key has nothing in the store.
   if (FRegKey.empty()) return;
@@ -107,6 +108,7 @@ void TVDFrmOptions::ReadMru(TSettingsRegistry& reg) {
 void TVDFrmOptions::SaveToReg() {
   if (FRegKey.empty()) return;
   TSettingsRegistry reg(FRegistryFile);
+  reg.SetReadOnly(FRegistryReadOnly);
   if (reg.OpenKey(FRegKey, true)) {
     reg.WriteString("CurrentDir", FCurrentDir);
     reg.WriteString("CurrentClimateDir", FCurrentClimateDir);
@@ -134,6 +136,7 @@ void TVDFrmOptions::SaveToReg() {
 void TVDFrmOptions::SaveClimateFileConfig() {
   if (FRegKey.empty()) return;
   TSettingsRegistry reg(FRegistryFile);
+  reg.SetReadOnly(FRegistryReadOnly);
   if (reg.OpenKey(FRegKey + TVDClimateFileConfig::RegSubKey, true)) FClimateFileConfig.SaveToReg(reg);
   reg.CloseKey();
 }

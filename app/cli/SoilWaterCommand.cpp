@@ -10,19 +10,21 @@
 
 #include "app/cli/Commands.h"
 #include "app/cli/SoilCommand.h"
+#include "io/AnalysisDefaults.h"
 #include "io/AtomicFile.h"
 #include "model/SoilWaterAnalyses.h"
 
 namespace verda::cli {
 namespace {
 
+// The soil water editor's defaults (io/AnalysisDefaults), the same for every set.
 struct SoilWaterOptions {
   std::string set;
   std::string mode = "drydown";
-  int days = 10;
-  float amount = 25;
-  int frequency = 7;
-  int hours = 4;
+  int days = SoilWaterBehaviourDefaults().Days;
+  float amount = SoilWaterBehaviourDefaults().PulseAmount;
+  int frequency = SoilWaterBehaviourDefaults().PulseFrequency;
+  int hours = SoilWaterBehaviourDefaults().Hours;
   std::string csv;
 };
 
@@ -68,17 +70,26 @@ std::string BehaviourCsv(Integer layers, const std::vector<TSoilWaterBehaviourDa
   return out;
 }
 
+// A century of days: far longer than any behaviour shows.
+constexpr int MaxBehaviourDays = 36525;
+
 int RunSoilWater(const SoilWaterOptions& o) {
   const Integer type = BuiltInSet(o.set);
   if (type == 0)
     return Fail("Unknown soil water set \"" + o.set +
                 "\" (built-in sets: *Light, *Medium, *Heavy, *Duplex)");
-  TSoilWaterBehaviourInputs in;
+  TSoilWaterBehaviourInputs in = SoilWaterBehaviourDefaults();
   if (!ParseMode(o.mode, in.Mode))
     return Fail("Unknown mode \"" + o.mode + "\" (drydown, wetup or pulse)");
-  if (o.days < 1) return Fail("The number of days must be at least 1");
+  if (o.days < 1 || o.days > MaxBehaviourDays)
+    return Fail(fmt::format("The number of days, {}, is not from 1 to {}", o.days, MaxBehaviourDays));
   if (o.frequency < 1) return Fail("The pulse frequency must be at least 1 day");
-  if (o.hours < 0 || o.amount < 0) return Fail("The pulse amount and the hours cannot be negative");
+  if (!(o.hours >= 0 && o.amount >= 0)) return Fail("The pulse amount and the hours cannot be negative");
+  // A pulse falls on hours 1 to H of its day; wetting up may go on over the days run.
+  if (in.Mode == TSoilWaterBehaviour::Pulse && o.hours > 24)
+    return Fail(fmt::format("The hours of a pulse, {}, are more than the 24 of a day", o.hours));
+  if (o.hours > 24 * o.days)
+    return Fail(fmt::format("The hours, {}, are more than the {} days run hold", o.hours, o.days));
   in.Days = o.days;
   in.PulseAmount = o.amount;
   in.PulseFrequency = o.frequency;
