@@ -1,0 +1,332 @@
+// The main window driven as a user drives it: toolbar buttons, menu entries, keys and the
+// Simulation page's controls, with every question and file dialog answered by the test.
+#include "ui/main/FrmVerda.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "ScriptedPrompter.h"
+#include "ui/main/PageSimulation.h"
+
+namespace verda::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ScriptedPrompter;
+
+const QString SaveQuestion = "Do you want to save the current simulation to file?";
+
+fs::path Examples() { return fs::path(VERDA_TEST_DATA).parent_path().parent_path() / "examples"; }
+
+class FrmVerdaTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::remove_all(fs::path(std::getenv("XDG_CONFIG_HOME")) / "Corvane");
+    Folder = fs::temp_directory_path() / ("verda_frm_" + std::to_string(::getpid()));
+    fs::remove_all(Folder);
+    fs::create_directories(Folder);
+  }
+  void TearDown() override { fs::remove_all(Folder); }
+
+  // A copy of the example simulation with its climate file beside it.
+  QString Simulation(const std::string& name) {
+    fs::copy_file(Examples() / "default.rvsx", Folder / name, fs::copy_options::overwrite_existing);
+    if (!fs::exists(Folder / "AU_Dalby_fao56.txt")) fs::copy_file(Examples() / "AU_Dalby_fao56.txt", Folder / "AU_Dalby_fao56.txt");
+    return QString::fromStdString((Folder / name).string());
+  }
+
+  static QToolButton* ToolButton(TFrmVerda& w, const QString& name) { return w.findChild<QToolButton*>(name); }
+  static void Click(QAbstractButton* b) {
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  static void ShowSimulationPage(TFrmVerda& w) { Click(w.PageButtons()->button(pgSimulation)); }
+  // A user's change: the soil C and N switch clicked on the Simulation page.
+  static void ChangeSomething(TFrmVerda& w) {
+    ShowSimulationPage(w);
+    Click(w.PageSimulation().IncludeNutrient());
+  }
+  static void Show(TFrmVerda& w) {
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  }
+
+  ScriptedPrompter Prompter;
+  fs::path Folder;
+};
+
+TEST_F(FrmVerdaTest, ChangingAControlMarksTheSimulationChangedAndFillingDoesNot) {
+  TFrmVerda w(1);
+  Show(w);
+  EXPECT_FALSE(w.Dirty());
+  EXPECT_EQ(w.windowTitle(), QString("RVS Vavezed Izuvu - Untitled"));
+  const bool before = w.KWsim().VDOptions().IncludeNutrient;
+  ChangeSomething(w);
+  EXPECT_TRUE(w.Dirty());
+  EXPECT_EQ(w.windowTitle(), QString("RVS Vavezed Izuvu - Untitled *"));
+  EXPECT_EQ(w.KWsim().VDOptions().IncludeNutrient, !before);
+
+  // Opening fills every control from the file without marking anything changed.
+  Prompter.AnswerNext(TAnswer::No);
+  Prompter.ChooseFileNext(Simulation("farm.rvsx"));
+  QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_FALSE(w.Dirty());
+  EXPECT_EQ(w.windowTitle(), QString("RVS Vavezed Izuvu - farm.rvsx"));
+  EXPECT_EQ(w.PageSimulation().StartDate()->date(), DateOfDay(w.KWsim().Dates().dt_start));
+}
+
+// The question's three answers on New, Open and closing the window.
+TEST_F(FrmVerdaTest, SaveChangesQuestionAnswers) {
+  enum TCommand { cmNew, cmOpen, cmClose };
+  struct TCase {
+    TCommand Command;
+    TAnswer Answer;
+    bool SaveChosen;  // a file is chosen in the save dialog after Yes
+    bool GoesOn;      // the command was carried out
+  };
+  const TCase cases[] = {
+      {cmNew, TAnswer::Cancel, false, false}, {cmNew, TAnswer::No, false, true},
+      {cmNew, TAnswer::Yes, true, true},      {cmNew, TAnswer::Yes, false, false},
+      {cmOpen, TAnswer::Cancel, false, false}, {cmOpen, TAnswer::No, false, true},
+      {cmOpen, TAnswer::Yes, true, true},     {cmClose, TAnswer::Cancel, false, false},
+      {cmClose, TAnswer::No, false, true},    {cmClose, TAnswer::Yes, true, true},
+  };
+  int n = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << n);
+    const QString saved = QString::fromStdString((Folder / ("saved" + std::to_string(n++) + ".rvsx")).string());
+    TFrmVerda w(1);
+    Show(w);
+    ChangeSomething(w);
+    const bool changed = w.KWsim().VDOptions().IncludeNutrient;
+    Prompter.AnswerNext(c.Answer);
+    if (c.Answer == TAnswer::Yes) Prompter.ChooseFileNext(c.SaveChosen ? saved : QString());
+    if (c.Command == cmOpen && c.GoesOn) Prompter.ChooseFileNext(Simulation("other.rvsx"));
+    const auto questions = Prompter.Questions().size();
+    switch (c.Command) {
+      case cmNew: Click(ToolButton(w, "New")); break;
+      case cmOpen: Click(ToolButton(w, "Open")); break;
+      case cmClose: w.close(); break;
+    }
+    ASSERT_EQ(Prompter.Questions().size(), questions + 1);
+    EXPECT_EQ(Prompter.Questions().back(), SaveQuestion);
+    EXPECT_EQ(fs::exists(saved.toStdString()), c.SaveChosen);
+    if (c.Command == cmClose) {
+      EXPECT_EQ(w.isVisible(), !c.GoesOn);
+      continue;
+    }
+    EXPECT_EQ(w.Dirty(), !c.GoesOn);
+    if (!c.GoesOn) {
+      EXPECT_EQ(w.KWsim().VDOptions().IncludeNutrient, changed);
+    } else if (c.Command == cmNew) {
+      EXPECT_EQ(w.FileName(), QString("Untitled"));
+    } else {
+      EXPECT_TRUE(w.FileName().endsWith("other.rvsx"));
+    }
+  }
+}
+
+TEST_F(FrmVerdaTest, SaveOfAnUntitledSimulationAsksForAName) {
+  TFrmVerda w(1);
+  Show(w);
+  ChangeSomething(w);
+  const QString file = QString::fromStdString((Folder / "mine.rvsx").string());
+  Prompter.ChooseFileNext(file);
+  QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(Prompter.FileRequests.size(), 1u);
+  EXPECT_EQ(Prompter.FileRequests[0].Filter, QString("RVS simulation (*.rvsx)"));
+  EXPECT_EQ(Prompter.FileRequests[0].DefaultSuffix, QString("rvsx"));
+  EXPECT_TRUE(fs::exists(file.toStdString()));
+  EXPECT_FALSE(w.Dirty());
+  EXPECT_EQ(w.FileName(), file);
+  EXPECT_EQ(w.windowTitle(), QString("RVS Vavezed Izuvu - mine.rvsx"));
+  EXPECT_EQ(w.FrmOptions().CurrentDir(), Folder.string());
+
+  // Named now: a second Save writes without asking.
+  ChangeSomething(w);
+  Click(ToolButton(w, "Save"));
+  EXPECT_EQ(Prompter.FileRequests.size(), 1u);
+  EXPECT_FALSE(w.Dirty());
+}
+
+TEST_F(FrmVerdaTest, FileOnTheCommandLineIsOpenedAtFirstShow) {
+  const QString file = Simulation("farm.rvsx");
+  TFrmVerda w(1, {"no such file.rvsx", file});
+  EXPECT_EQ(w.FileName(), QString("Untitled"));
+  Show(w);
+  EXPECT_EQ(w.FileName(), file);
+  EXPECT_EQ(w.ShownPage(), pgOverview);
+  EXPECT_TRUE(w.PageButtons()->button(pgOverview)->isChecked());
+  EXPECT_TRUE(Prompter.Messages().empty());
+}
+
+TEST_F(FrmVerdaTest, DamagedFileIsReportedAndChangesNothing) {
+  const QString good = Simulation("farm.rvsx");
+  const std::string damaged = (Folder / "damaged.rvsx").string();
+  {
+    std::ifstream in(good.toStdString());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.replace(text.find("<lat Type=\"Single\">"), 30, "<lat Type=\"Single\">north</lat>");
+    std::ofstream(damaged) << text;
+  }
+  TFrmVerda w(1, {good});
+  Show(w);
+  const TSimDates dates = w.KWsim().Dates();
+  const float lat = w.KWsim().Climate().Params().lat;
+  Prompter.ChooseFileNext(QString::fromStdString(damaged));
+  QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(Prompter.Messages().size(), 1u);
+  EXPECT_EQ(Prompter.Messages()[0].Kind, TMessageKind::Error);
+  EXPECT_TRUE(Prompter.Messages()[0].Text.startsWith("There is a problem with file:\n\r\n\r" +
+                                                     QString::fromStdString(damaged)));
+  EXPECT_EQ(w.FileName(), good);
+  EXPECT_FALSE(w.Dirty());
+  EXPECT_EQ(w.KWsim().Dates(), dates);
+  EXPECT_EQ(w.KWsim().Climate().Params().lat, lat);
+  EXPECT_EQ(w.FrmOptions().mru_FileList()[0], good.toStdString());
+}
+
+TEST_F(FrmVerdaTest, RecentFilesAfterThreeOpens) {
+  auto window = std::make_unique<TFrmVerda>(1);
+  TFrmVerda& w = *window;
+  Show(w);
+  const QString a = Simulation("a.rvsx"), b = Simulation("b.rvsx"), c = Simulation("c.rvsx");
+  for (const QString& f : {a, b, c}) {
+    Prompter.ChooseFileNext(f);
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+  }
+  auto entries = [&] {
+    QStringList texts;
+    for (QAction* act : w.ReopenMenu()->actions()) texts << act->text();
+    return texts;
+  };
+  EXPECT_EQ(entries(), (QStringList{c, b, a}));
+  // Reopening the last of them brings it to the head.
+  w.ReopenMenu()->actions().at(2)->trigger();
+  EXPECT_EQ(w.FileName(), a);
+  EXPECT_EQ(entries(), (QStringList{a, c, b}));
+
+  // The list is kept in the settings for the next start.
+  window.reset();
+  TFrmVerda next(1);
+  EXPECT_EQ(next.FrmOptions().mru_FileList()[0], a.toStdString());
+}
+
+TEST_F(FrmVerdaTest, ExportBeforeARunIsRefused) {
+  TFrmVerda w(1);
+  Show(w);
+  Click(ToolButton(w, "Export"));
+  ASSERT_EQ(Prompter.Messages().size(), 1u);
+  EXPECT_EQ(Prompter.Messages()[0].Text, QString("You must run the simulation before exporting data"));
+}
+
+// A run from the Run button: the controls are off while it goes, and on again after.
+TEST_F(FrmVerdaTest, RunFromTheRunButton) {
+  TFrmVerda w(1, {Simulation("farm.rvsx")});
+  Show(w);
+  ShowSimulationPage(w);
+  TPageSimulation& page = w.PageSimulation();
+  page.StartDate()->setDate(QDate(1940, 1, 1));
+  page.EndDate()->setDate(QDate(1949, 12, 31));
+  QSignalSpy ended(&w, &TFrmVerda::RunEnded);
+  Click(page.Run());
+  EXPECT_TRUE(w.SimRunning());
+  EXPECT_FALSE(page.Run()->isEnabled());
+  EXPECT_TRUE(page.Stop()->isEnabled());
+  EXPECT_FALSE(page.StartDate()->isEnabled());
+  EXPECT_FALSE(page.IncludeNutrient()->isEnabled());
+  EXPECT_FALSE(ToolButton(w, "Open")->isEnabled());
+  EXPECT_FALSE(w.PageButtons()->button(pgClimate)->isEnabled());
+  ASSERT_TRUE(ended.wait(60000));
+  for (const auto& m : Prompter.Messages()) ADD_FAILURE() << m.Text.toStdString();
+  EXPECT_TRUE(w.SimRun());
+  EXPECT_EQ(page.Progress()->value(), 100);
+  EXPECT_EQ(w.Storage().Dates().yr_start, 1940);
+  EXPECT_EQ(w.Storage().Dates().yr_end, 1949);
+  EXPECT_TRUE(page.Run()->isEnabled());
+  EXPECT_FALSE(page.Stop()->isEnabled());
+  EXPECT_TRUE(page.StartDate()->isEnabled());
+  EXPECT_TRUE(ToolButton(w, "Open")->isEnabled());
+  EXPECT_TRUE(w.PageButtons()->button(pgClimate)->isEnabled());
+}
+
+TEST_F(FrmVerdaTest, StopDuringALongRun) {
+  TFrmVerda w(1, {Simulation("farm.rvsx")});
+  Show(w);
+  ShowSimulationPage(w);
+  TPageSimulation& page = w.PageSimulation();
+  QSignalSpy ended(&w, &TFrmVerda::RunEnded);
+  Click(page.Run());
+  ASSERT_TRUE(ended.wait(60000));
+  ASSERT_TRUE(w.SimRun());
+
+  // The second run is stopped once it has shown its first year.
+  Click(page.Run());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.Progress()->value() > 0 && page.Progress()->value() < 100; }, 60000));
+  Click(page.Stop());
+  ASSERT_TRUE(ended.wait(60000));
+  ASSERT_EQ(Prompter.Messages().size(), 1u);
+  EXPECT_EQ(Prompter.Messages()[0].Text, QString("Simulation stopped"));
+  EXPECT_EQ(Prompter.Messages()[0].Kind, TMessageKind::Information);
+  EXPECT_FALSE(w.SimRun());
+  EXPECT_EQ(page.Progress()->value(), 0);
+  EXPECT_TRUE(page.Run()->isEnabled());
+  Click(ToolButton(w, "Export"));
+  EXPECT_EQ(Prompter.Messages().back().Text, QString("You must run the simulation before exporting data"));
+}
+
+TEST_F(FrmVerdaTest, RunWithoutClimateIsRefusedAndKeepsTheResults) {
+  TFrmVerda w(1);
+  Show(w);
+  ShowSimulationPage(w);
+  QSignalSpy ended(&w, &TFrmVerda::RunEnded);
+  Click(w.PageSimulation().Run());
+  ASSERT_TRUE(ended.wait(60000));
+  ASSERT_EQ(Prompter.Messages().size(), 1u);
+  EXPECT_EQ(Prompter.Messages()[0].Text, QString("Please open a climate data file"));
+  EXPECT_TRUE(w.PageSimulation().Run()->isEnabled());
+}
+
+TEST_F(FrmVerdaTest, WindowPositionIsKeptInTheSettings) {
+  {
+    TFrmVerda w(1);
+    Show(w);
+    w.setGeometry(60, 50, 600, 400);
+    w.close();
+  }
+  TFrmVerda again(1);
+  EXPECT_EQ(again.FrmOptions().MainFormWidth(), 600);
+  EXPECT_EQ(again.size(), QSize(600, 400));
+  EXPECT_EQ(again.pos().x(), again.FrmOptions().MainFormLeft());
+  EXPECT_EQ(again.pos().y(), again.FrmOptions().MainFormTop());
+}
+
+TEST_F(FrmVerdaTest, NavigationButtonsShowTheirPagesAndMarkTheShownOne) {
+  TFrmVerda w(1);
+  Show(w);
+  for (int p = pgCount - 1; p >= 0; --p) {
+    Click(w.PageButtons()->button(p));
+    EXPECT_EQ(w.ShownPage(), p);
+    for (int q = 0; q < pgCount; ++q) EXPECT_EQ(w.PageButtons()->button(q)->isChecked(), q == p);
+  }
+  const QWidget* shown = w.Page(pgOverview);
+  Click(w.PageButtons()->button(pgOverview));
+  EXPECT_EQ(w.Page(pgOverview), shown);
+}
+
+}  // namespace
+}  // namespace verda::ui

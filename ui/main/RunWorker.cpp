@@ -1,0 +1,63 @@
+#include "ui/main/RunWorker.h"
+
+#include <QThread>
+
+#include "io/SILOReader.h"
+
+namespace verda::ui {
+
+TRunWorker::TRunWorker(QObject* parent) : QObject(parent) {}
+
+TRunWorker::~TRunWorker() { StopAndWait(); }
+
+void TRunWorker::Start(TKWsim& sim, TStorage& storage, const TRunRequest& request) {
+  if (Running()) return;
+  FController = std::make_unique<TRunController>(sim, storage);
+  TRunController& run = *FController;
+  const TClimateSource& climate = request.Climate;
+  if (climate.FileLoaded && climate.UseSILO) {
+    const std::filesystem::path file = climate.FileName;
+    run.SetSILOClimate([file](TClimate& c) { return ReadSILOFile(c, file); });
+  } else if (climate.FileLoaded) {
+    run.SetSpreadsheetClimate(true);
+  }
+  run.SetRunDates(request.Dates);
+  run.pdk_display = request.pdk_display;
+  run.an_display = request.an_display;
+  // Called on the run's thread: the signals reach the window queued.
+  run.Hooks.Progress = [this, &run](Integer percent) {
+    if (percent == 0 && run.SimRunning()) emit StoreReset();
+    emit Progress(percent);
+  };
+  run.Hooks.Year = [this](Integer year) { emit Year(year); };
+
+  FOutcome = {};
+  FThread = QThread::create([this, &run] { FOutcome.Result = run.RunSimulation(); });
+  connect(FThread, &QThread::finished, this, &TRunWorker::ThreadDone);
+  FThread->start();
+}
+
+void TRunWorker::Stop() {
+  if (FController) FController->Stop();
+}
+
+void TRunWorker::StopAndWait() {
+  if (!Running()) return;
+  Stop();
+  FThread->wait();
+  ThreadDone();
+}
+
+void TRunWorker::ThreadDone() {
+  if (!Running()) return;
+  FThread->wait();
+  delete FThread;
+  FThread = nullptr;
+  FOutcome.FullSimYrs = FController->FullSimYrs();
+  FOutcome.pdk_display = FController->pdk_display;
+  FOutcome.an_display = FController->an_display;
+  FController.reset();
+  emit Finished(FOutcome);
+}
+
+}  // namespace verda::ui
