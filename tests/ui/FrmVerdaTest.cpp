@@ -73,11 +73,11 @@ TEST_F(FrmVerdaTest, ChangingAControlMarksTheSimulationChangedAndFillingDoesNot)
   TFrmVerda w(1);
   Show(w);
   EXPECT_FALSE(w.Dirty());
-  EXPECT_EQ(w.windowTitle(), QString("RVS Vavezed Izuvu - Untitled"));
+  EXPECT_EQ(w.windowTitle(), QString("Untitled - RVS Vavezed Izuvu"));
   const bool before = w.KWsim().VDOptions().IncludeNutrient;
   ChangeSomething(w);
   EXPECT_TRUE(w.Dirty());
-  EXPECT_EQ(w.windowTitle(), QString("RVS Vavezed Izuvu - Untitled *"));
+  EXPECT_EQ(w.windowTitle(), QString("Untitled * - RVS Vavezed Izuvu"));
   EXPECT_EQ(w.KWsim().VDOptions().IncludeNutrient, !before);
 
   // Opening fills every control from the file without marking anything changed.
@@ -85,7 +85,7 @@ TEST_F(FrmVerdaTest, ChangingAControlMarksTheSimulationChangedAndFillingDoesNot)
   Prompter.ChooseFileNext(Simulation("farm.rvsx"));
   QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
   EXPECT_FALSE(w.Dirty());
-  EXPECT_EQ(w.windowTitle(), QString("RVS Vavezed Izuvu - farm.rvsx"));
+  EXPECT_EQ(w.windowTitle(), QString("farm.rvsx - RVS Vavezed Izuvu"));
   EXPECT_EQ(w.PageSimulation().StartDate()->date(), DateOfDay(w.KWsim().Dates().dt_start));
 }
 
@@ -153,7 +153,7 @@ TEST_F(FrmVerdaTest, SaveOfAnUntitledSimulationAsksForAName) {
   EXPECT_TRUE(fs::exists(file.toStdString()));
   EXPECT_FALSE(w.Dirty());
   EXPECT_EQ(w.FileName(), file);
-  EXPECT_EQ(w.windowTitle(), QString("RVS Vavezed Izuvu - mine.rvsx"));
+  EXPECT_EQ(w.windowTitle(), QString("mine.rvsx - RVS Vavezed Izuvu"));
   EXPECT_EQ(w.FrmOptions().CurrentDir(), Folder.string());
 
   // Named now: a second Save writes without asking.
@@ -313,6 +313,20 @@ TEST_F(FrmVerdaTest, WindowPositionIsKeptInTheSettings) {
   EXPECT_EQ(again.size(), QSize(600, 400));
   EXPECT_EQ(again.pos().x(), again.FrmOptions().MainFormLeft());
   EXPECT_EQ(again.pos().y(), again.FrmOptions().MainFormTop());
+}
+
+TEST_F(FrmVerdaTest, UnusableParameterSetFolderIsReportedAtStart) {
+  const std::string data = std::getenv("XDG_DATA_HOME");
+  std::ofstream(Folder / "plain file") << "not a folder";
+  ::setenv("XDG_DATA_HOME", (Folder / "plain file").c_str(), 1);
+  {
+    TFrmVerda w(1);
+    Show(w);
+    ASSERT_EQ(Prompter.Messages().size(), 1u);
+    EXPECT_EQ(Prompter.Messages()[0].Kind, TMessageKind::Error);
+    EXPECT_EQ(Prompter.Messages()[0].Text, QString("Unable to access local roaming directory"));
+  }
+  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
 }
 
 TEST_F(FrmVerdaTest, NavigationButtonsShowTheirPagesAndMarkTheShownOne) {

@@ -206,7 +206,8 @@ void TFrmVerda::RestorePosition() {
 
 void TFrmVerda::RefreshCaption() {
   const QString name = FFileName.section('/', -1);
-  setWindowTitle(QString::fromStdString(FFrmOptions->ProgNameFull()) + " - " + name + (FDirty ? " *" : ""));
+  // The program's name last, as the desktop's window titles end.
+  setWindowTitle(name + (FDirty ? " *" : "") + " - " + QString::fromStdString(FFrmOptions->ProgNameFull()));
   setAccessibleName(windowTitle());
 }
 
