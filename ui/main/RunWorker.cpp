@@ -6,6 +6,20 @@
 
 namespace verda::ui {
 
+namespace {
+
+// Once the toolkit has started, the main thread's vector registers can be left with their upper
+// halves marked in use (a library it loads does not clear them), and a thread started from there
+// inherits the mark; every SSE instruction of the model's mathematics then pays a transition
+// penalty, which made runs three times slower. The run's thread clears the mark before it starts.
+void ClearUpperVectorState() {
+#if defined(__x86_64__) || defined(__i386__)
+  if (__builtin_cpu_supports("avx")) __asm__ volatile("vzeroupper");
+#endif
+}
+
+}  // namespace
+
 TRunWorker::TRunWorker(QObject* parent) : QObject(parent) {}
 
 TRunWorker::~TRunWorker() { StopAndWait(); }
@@ -32,7 +46,10 @@ void TRunWorker::Start(TKWsim& sim, TStorage& storage, const TRunRequest& reques
   run.Hooks.Year = [this](Integer year) { emit Year(year); };
 
   FOutcome = {};
-  FThread = QThread::create([this, &run] { FOutcome.Result = run.RunSimulation(); });
+  FThread = QThread::create([this, &run] {
+    ClearUpperVectorState();
+    FOutcome.Result = run.RunSimulation();
+  });
   connect(FThread, &QThread::finished, this, &TRunWorker::ThreadDone);
   FThread->start();
 }
