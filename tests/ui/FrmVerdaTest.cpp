@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -21,6 +22,8 @@
 
 #include "ScriptedPrompter.h"
 #include "ui/main/PageSimulation.h"
+#include "ui/main/ResultsGrid.h"
+#include "ui/widgets/GraphWidget.h"
 
 namespace verda::ui {
 namespace {
@@ -63,6 +66,20 @@ class FrmVerdaTest : public testing::Test {
   static void Show(TFrmVerda& w) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  }
+
+  // Runs the example over the forties from the Run button and waits for the end.
+  static void RunForties(TFrmVerda& w) {
+    ShowSimulationPage(w);
+    w.PageSimulation().StartDate()->setDate(QDate(1940, 1, 1));
+    w.PageSimulation().EndDate()->setDate(QDate(1949, 12, 31));
+    QSignalSpy ended(&w, &TFrmVerda::RunEnded);
+    Click(w.PageSimulation().Run());
+    ASSERT_TRUE(ended.wait(60000));
+  }
+  static bool Drawn(TFrmVerda& w, int i, int j) {
+    const TKWGraph2& g = w.ResultsGrid().Cell(i, j)->Graph();
+    return g.ShowTitle() && !g.Title().empty();
   }
 
   ScriptedPrompter Prompter;
@@ -262,6 +279,75 @@ TEST_F(FrmVerdaTest, RunFromTheRunButton) {
   EXPECT_TRUE(page.StartDate()->isEnabled());
   EXPECT_TRUE(ToolButton(w, "Open")->isEnabled());
   EXPECT_TRUE(w.PageButtons()->button(pgClimate)->isEnabled());
+
+  // The nine graphs of the "Cut trial" layout are filled; its empty cell stays empty.
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(Drawn(w, i, j), !(i == 1 && j == 3)) << i << "," << j;
+  EXPECT_EQ(w.ResultsGrid().Cell(2, 1)->Graph().Title(), "Daily drainage: 1940");
+  EXPECT_GT(w.ResultsGrid().Cell(2, 1)->Drawing().Items.size(), 10u);
+}
+
+TEST_F(FrmVerdaTest, GraphChooserAndCurvePopup) {
+  TFrmVerda w(1, {Simulation("farm.rvsx")});
+  Show(w);
+  RunForties(w);
+  TResultsGrid& grid = w.ResultsGrid();
+  QTest::mouseClick(grid.Cell(1, 3), Qt::LeftButton);
+  QMenu* chooser = grid.Popup();
+  ASSERT_NE(chooser, nullptr);
+  QStringList groups;
+  for (QAction* a : chooser->actions()) groups << a->text();
+  EXPECT_EQ(groups, (QStringList{"Plant", "Water", "Soil", "Stock", "GHG dynamics", "Climate"}));
+  QMenu* summary = chooser->actions()[0]->menu()->actions()[0]->menu();
+  EXPECT_EQ(chooser->actions()[0]->menu()->actions()[0]->text(), QString("Summary"));
+  QAction* growth = nullptr;
+  for (QAction* a : summary->actions())
+    if (a->text() == "Annual shoot growth") growth = a;
+  ASSERT_NE(growth, nullptr);
+  growth->trigger();
+  EXPECT_TRUE(Drawn(w, 1, 3));
+  EXPECT_EQ(grid.Cell(1, 3)->Graph().Title(), "Annual shoot growth");
+
+  // Graph 5 draws its mean; the median switched on in the pop-up is drawn beside it.
+  EXPECT_EQ(grid.Cell(1, 1)->Graph().NoCurves(), 1);
+  QTest::mouseClick(grid.Cell(1, 1), Qt::RightButton);
+  QMenu* curves = grid.Popup();
+  QStringList items;
+  for (QAction* a : curves->actions())
+    if (!a->isSeparator()) items << a->text();
+  EXPECT_EQ(items, (QStringList{"Mean", "Median", "Maximum", "90 percentile", "75 percentile", "25 percentile",
+                                "10 percentile", "Minimum", "Copy graph", "Copy data"}));
+  curves->actions()[1]->trigger();
+  EXPECT_EQ(grid.Cell(1, 1)->Graph().NoCurves(), 2);
+}
+
+TEST_F(FrmVerdaTest, LayoutChosenAndDeleted) {
+  TFrmVerda w(1);
+  Show(w);
+  TVDFrmLayout second;
+  second.SetName("Water");
+  second.Setgr_id(100, 1, 1);
+  w.FrmOptions().AddLayout(second);
+  w.ResultsGrid().FillLayouts();
+  ShowSimulationPage(w);
+  QComboBox* selector = w.ResultsGrid().LayoutSelector();
+  ASSERT_EQ(selector->count(), 2);
+  EXPECT_EQ(selector->currentText(), QString("Water"));
+  EXPECT_TRUE(w.ResultsGrid().LayoutDelete()->isEnabled());
+
+  // The first layout chosen with the keyboard, then deleted after the question.
+  selector->setFocus();
+  QTest::keyClick(selector, Qt::Key_Up);
+  EXPECT_EQ(w.FrmOptions().GetLayout_current(), 0);
+  Prompter.AnswerNext(TAnswer::No);
+  Click(w.ResultsGrid().LayoutDelete());
+  EXPECT_EQ(Prompter.Questions().back(), QString("Are you sure you want to delete the layout: Cut trial?"));
+  EXPECT_EQ(selector->count(), 2);
+  Prompter.AnswerNext(TAnswer::Yes);
+  Click(w.ResultsGrid().LayoutDelete());
+  ASSERT_EQ(selector->count(), 1);
+  EXPECT_EQ(selector->currentText(), QString("Water"));
+  EXPECT_FALSE(w.ResultsGrid().LayoutDelete()->isEnabled());
 }
 
 TEST_F(FrmVerdaTest, StopDuringALongRun) {
@@ -285,6 +371,8 @@ TEST_F(FrmVerdaTest, StopDuringALongRun) {
   EXPECT_FALSE(w.SimRun());
   EXPECT_EQ(page.Progress()->value(), 0);
   EXPECT_TRUE(page.Run()->isEnabled());
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_FALSE(Drawn(w, i, j));
   Click(ToolButton(w, "Export"));
   EXPECT_EQ(Prompter.Messages().back().Text, QString("You must run the simulation before exporting data"));
 }
@@ -305,12 +393,12 @@ TEST_F(FrmVerdaTest, WindowPositionIsKeptInTheSettings) {
   {
     TFrmVerda w(1);
     Show(w);
-    w.setGeometry(60, 50, 600, 400);
+    w.setGeometry(60, 50, 600, 520);
     w.close();
   }
   TFrmVerda again(1);
   EXPECT_EQ(again.FrmOptions().MainFormWidth(), 600);
-  EXPECT_EQ(again.size(), QSize(600, 400));
+  EXPECT_EQ(again.size(), QSize(600, 520));
   EXPECT_EQ(again.pos().x(), again.FrmOptions().MainFormLeft());
   EXPECT_EQ(again.pos().y(), again.FrmOptions().MainFormTop());
 }

@@ -18,6 +18,7 @@
 #include "io/ProgramVersion.h"
 #include "ui/Prompter.h"
 #include "ui/main/PageSimulation.h"
+#include "ui/main/ResultsGrid.h"
 
 namespace verda::ui {
 
@@ -67,6 +68,10 @@ TFrmVerda::TFrmVerda(Integer model, const QStringList& files, QWidget* parent)
   connect(FRunWorker, &TRunWorker::Progress, FPageSimulation, &TPageSimulation::ShowProgress);
   connect(FRunWorker, &TRunWorker::Year, FPageSimulation, &TPageSimulation::ShowYear);
   connect(FRunWorker, &TRunWorker::Finished, this, &TFrmVerda::RunFinished);
+  connect(FRunWorker, &TRunWorker::StoreReset, this, [this] {
+    FSimRun = false;
+    FResultsGrid->ShowResults(nullptr);
+  });
 
   FFileName = QString::fromStdString(FFrmOptions->UntitledFileName());
   RefillPages();
@@ -161,6 +166,11 @@ void TFrmVerda::BuildToolbar() {
 void TFrmVerda::BuildPages() {
   FPages = new QStackedWidget(this);
   FPageSimulation = new TPageSimulation;
+  FResultsGrid = new TResultsGrid(*FFrmOptions, FGrStuff, FLayout, FPageSimulation);
+  FPageSimulation->ResultsPlace()->addWidget(FResultsGrid);
+  connect(FResultsGrid, &TResultsGrid::PaddockShown, this, [this](Integer pdk) {
+    if (pdk >= 1 && pdk <= MaxPaddocks) FGrStuff.UpdateSpeciesGraphs(pdk);
+  });
   for (int p = 0; p < pgCount; ++p)
     FPages->addWidget(p == pgSimulation ? FPageSimulation : FarmPage(PageCaptions[p]));
   setCentralWidget(FPages);

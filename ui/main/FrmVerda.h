@@ -22,6 +22,7 @@ class QStackedWidget;
 namespace verda::ui {
 
 class TPageSimulation;
+class TResultsGrid;
 
 enum TMainPage { pgOverview, pgSimulation, pgClimate, pgPaddocks, pgManagement, pgBiophysics, pgCount };
 
@@ -42,6 +43,8 @@ class TFrmVerda : public QMainWindow {
   bool SimRunning() const { return FRunWorker->Running(); }
   TMainPage ShownPage() const;
   TPageSimulation& PageSimulation() { return *FPageSimulation; }
+  TResultsGrid& ResultsGrid() { return *FResultsGrid; }
+  TGrStuff& GrStuff() { return FGrStuff; }
   QWidget* Page(TMainPage page) const;
   QButtonGroup* PageButtons() const { return FPageButtons; }
   QMenu* ReopenMenu() const { return FReopenMenu; }
@@ -86,6 +89,8 @@ class TFrmVerda : public QMainWindow {
   void StartRun();
   void RunFinished(const TRunOutcome& outcome);
   void SetRunning(bool running);
+  // The catalogue rebuilt for the run's settings, each curve kept on or off as the user set it.
+  void RebuildCatalogue();
 
   std::unique_ptr<TVDFrmOptions> FFrmOptions;
   std::unique_ptr<TKWsim> FKWsim;
@@ -111,6 +116,7 @@ class TFrmVerda : public QMainWindow {
   QStackedWidget* FPages = nullptr;
   QButtonGroup* FPageButtons = nullptr;
   TPageSimulation* FPageSimulation = nullptr;
+  TResultsGrid* FResultsGrid = nullptr;
   QMenu* FReopenMenu = nullptr;
   QList<QAction*> FEditActions;
 };

@@ -7,6 +7,7 @@
 #include "ui/Prompter.h"
 #include "ui/main/FrmVerda.h"
 #include "ui/main/PageSimulation.h"
+#include "ui/main/ResultsGrid.h"
 
 namespace verda::ui {
 
@@ -56,6 +57,7 @@ void TFrmVerda::NewSimulation() {
   pdk_display = 1;
   FClimate = {};
   FSimRun = false;
+  FResultsGrid->ShowResults(nullptr);
   RefillPages();
   FFileName = QString::fromStdString(FFrmOptions->UntitledFileName());
   ShowPage(pgOverview);
@@ -102,6 +104,7 @@ bool TFrmVerda::OpenSimulation(const QString& fileName) {
     Prompter::Current().Message(TMessageKind::Information, QString::fromStdString(m));
   FFileName = fileName;
   FSimRun = false;
+  FResultsGrid->ShowResults(nullptr);
   RefillPages();
   FillReopenMenu();
   SetDirty(false);

@@ -6,6 +6,7 @@
 #include "ui/Prompter.h"
 #include "ui/main/FrmVerda.h"
 #include "ui/main/PageSimulation.h"
+#include "ui/main/ResultsGrid.h"
 
 namespace verda::ui {
 
@@ -13,7 +14,17 @@ void TFrmVerda::SetRunning(bool running) {
   for (QAction* a : FEditActions) a->setEnabled(!running);
   for (QAbstractButton* b : FPageButtons->buttons()) b->setEnabled(!running);
   FPageSimulation->SetRunning(running);
+  FResultsGrid->SetRunning(running);
   if (!running) FReopenMenu->setEnabled(!FReopenMenu->isEmpty());
+}
+
+void TFrmVerda::RebuildCatalogue() {
+  std::vector<TCurveFlags> shown;
+  for (const TGrData& d : FGrStuff.GrData) shown.push_back(d.ImplementCurve);
+  FGrStuff.Init();
+  for (std::size_t i = 0; i < shown.size() && i < FGrStuff.GrData.size(); ++i)
+    FGrStuff.GrData[i].ImplementCurve = shown[i];
+  FGrStuff.UpdateSpeciesGraphs(pdk_display);
 }
 
 void TFrmVerda::StartRun() {
@@ -24,6 +35,7 @@ void TFrmVerda::StartRun() {
   TRunRequest request;
   request.Climate = FClimate;
   request.Dates = FPageSimulation->Dates();
+  pdk_display = FResultsGrid->PaddockSelected();
   request.pdk_display = pdk_display;
   request.an_display = an_display;
   FRunWorker->Start(*FKWsim, *FStorage, request);
@@ -36,7 +48,9 @@ void TFrmVerda::RunFinished(const TRunOutcome& outcome) {
   if (r.Completed) {
     FSimRun = true;
     FFullSimYrs = outcome.FullSimYrs;
-    FGrStuff.Init();
+    RebuildCatalogue();
+    FResultsGrid->SetRunDisplay(*FStorage, pdk_display, an_display);
+    FResultsGrid->ShowResults(FStorage.get());
   } else if (r.Message == MsgStopped || r.Message == MsgMemory) {
     FSimRun = false;
   }

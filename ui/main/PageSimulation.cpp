@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "model/KWMath.h"
+#include "ui/widgets/ISpinEdit.h"
 
 namespace verda::ui {
 
@@ -66,7 +67,16 @@ TPageSimulation::TPageSimulation(QWidget* parent) : QWidget(parent) {
   run->addWidget(SPB_Run);
   run->addWidget(SPB_Stop);
   run->addWidget(FProgress, 1);
+  ISE_SimLoops = new TISpinEdit(this);
+  ISE_SimLoops->setObjectName("ISE_SimLoops");
+  ISE_SimLoops->SetMinValue(1);
+  ISE_SimLoops->SetMaxValue(1000);
+  auto* loopsLabel = new QLabel("Loops:", this);
+  loopsLabel->setBuddy(ISE_SimLoops);
+  ISE_SimLoops->setAccessibleName(loopsLabel->text());
   auto* switches = new QHBoxLayout;
+  switches->addWidget(loopsLabel);
+  switches->addWidget(ISE_SimLoops);
   switches->addWidget(ChB_IncludeNutrient);
   switches->addWidget(ChB_IncludePatches);
   switches->addStretch(1);
@@ -80,6 +90,9 @@ TPageSimulation::TPageSimulation(QWidget* parent) : QWidget(parent) {
   connect(DTP_End, &QDateEdit::dateChanged, this, &TPageSimulation::Edited);
   connect(ChB_IncludeNutrient, &QCheckBox::toggled, this, &TPageSimulation::Edited);
   connect(ChB_IncludePatches, &QCheckBox::toggled, this, &TPageSimulation::Edited);
+  connect(ISE_SimLoops, &TISpinEdit::OnExit, this, &TPageSimulation::Edited);
+  connect(ISE_SimLoops, &TISpinEdit::OnUpClick, this, &TPageSimulation::Edited);
+  connect(ISE_SimLoops, &TISpinEdit::OnDownClick, this, &TPageSimulation::Edited);
 }
 
 void TPageSimulation::ToControls(const TKWsim& sim) {
@@ -87,6 +100,7 @@ void TPageSimulation::ToControls(const TKWsim& sim) {
   DTP_End->setDate(DateOfDay(sim.Dates().dt_end));
   ChB_IncludeNutrient->setChecked(sim.VDOptions().IncludeNutrient);
   ChB_IncludePatches->setChecked(sim.VDOptions().IncludePatches);
+  ISE_SimLoops->SetValue(sim.VDOptions().SimLoops);
 }
 
 void TPageSimulation::FromControls(TKWsim& sim) const {
@@ -94,6 +108,7 @@ void TPageSimulation::FromControls(TKWsim& sim) const {
   TVDOptions v = sim.VDOptions();
   v.IncludeNutrient = ChB_IncludeNutrient->isChecked();
   v.IncludePatches = ChB_IncludePatches->isChecked();
+  v.SimLoops = ISE_SimLoops->Value();
   sim.SetVDOptions(v);
 }
 
@@ -101,7 +116,8 @@ TSimDates TPageSimulation::Dates() const { return {DayOfDate(DTP_Start->date()),
 
 void TPageSimulation::SetRunning(bool running) {
   for (QWidget* w : {static_cast<QWidget*>(DTP_Start), static_cast<QWidget*>(DTP_End),
-                     static_cast<QWidget*>(ChB_IncludeNutrient), static_cast<QWidget*>(ChB_IncludePatches)})
+                     static_cast<QWidget*>(ChB_IncludeNutrient), static_cast<QWidget*>(ChB_IncludePatches),
+                     static_cast<QWidget*>(ISE_SimLoops)})
     w->setEnabled(!running);
   SPB_Run->setEnabled(!running);
   SPB_Stop->setEnabled(running);

@@ -15,6 +15,8 @@ class QVBoxLayout;
 
 namespace verda::ui {
 
+class TISpinEdit;
+
 class TPageSimulation : public QWidget {
   Q_OBJECT
 
@@ -38,6 +40,7 @@ class TPageSimulation : public QWidget {
   QDateEdit* EndDate() const { return DTP_End; }
   QCheckBox* IncludeNutrient() const { return ChB_IncludeNutrient; }
   QCheckBox* IncludePatches() const { return ChB_IncludePatches; }
+  TISpinEdit* Loops() const { return ISE_SimLoops; }
   // Where the results grid goes, below the run's controls.
   QVBoxLayout* ResultsPlace() const { return FResultsPlace; }
 
@@ -54,6 +57,7 @@ class TPageSimulation : public QWidget {
   QProgressBar* FProgress;
   QCheckBox* ChB_IncludeNutrient;
   QCheckBox* ChB_IncludePatches;
+  TISpinEdit* ISE_SimLoops;
   QVBoxLayout* FResultsPlace;
 };
 
