@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -55,6 +56,7 @@ class TSilentPrompter : public ui::Prompter {
   ui::TAnswer Question(ui::TQuestionKind, const QString&) override { return ui::TAnswer::No; }
   QString OpenFile(const ui::TFileRequest&) override { return {}; }
   QString SaveFile(const ui::TFileRequest&) override { return {}; }
+  std::optional<QString> AskName(const ui::TNameRequest&) override { return std::nullopt; }
 };
 
 // The run as verda-cli makes it: the file opened, the controller run on this thread with a

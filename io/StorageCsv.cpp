@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "farm/GHGFactorPresets.h"
 #include "io/AtomicFile.h"
 #include "io/StorageExport.h"
 #include "model/KWUtils.h"
@@ -98,6 +99,21 @@ std::string ItemsCsv(bool patches) {
   return s;
 }
 
+// The factors of the run's CO2e results, one gas a row.
+std::string GHGFactorsCsv(const TGHGfactors& f) {
+  const TGHGPreset* preset = GHGPresetOf(f);
+  std::string tail = ",";
+  tail += preset != nullptr ? preset->Name : "custom";
+  tail += ',';
+  tail += CsvField(preset != nullptr ? preset->Source : "");
+  tail += '\n';
+  std::string s = "gas,kg_co2e_per_kg,preset,source\nCH4,";
+  AppendValue(s, f.CH4toCO2e);
+  s += tail + "N2O,";
+  AppendValue(s, f.N2OtoCO2e);
+  return s + tail;
+}
+
 }  // namespace
 
 bool WriteStorageCsv(const TStorage& storage, const TKWsim& sim, const std::filesystem::path& folder,
@@ -108,6 +124,7 @@ bool WriteStorageCsv(const TStorage& storage, const TKWsim& sim, const std::file
     return false;
   };
   if (!write("items.csv", ItemsCsv(storage.IncludePatches()))) return false;
+  if (!write("ghg_factors.csv", GHGFactorsCsv(sim.GHGfactors()))) return false;
   for (Integer k = 0; k <= storage.NoPdks(); ++k) {
     const Integer p = k == 0 ? 0 : storage.fnPdkNo(k);
     const Integer layers = p == 0 ? sim.NoLayers() : sim.Paddock(p).SoilParams().NoSoilLayers;

@@ -11,11 +11,13 @@
 namespace verda {
 
 // Writes paddock_<p>.csv, layers_<p>.csv, animal_<n>.csv (0 the whole farm or all animals),
-// climate.csv and items.csv into folder; false with the file that failed in error.
+// climate.csv, items.csv and ghg_factors.csv (the CO2e factors of the run) into folder; false
+// with the file that failed in error.
 bool WriteStorageCsv(const TStorage& storage, const TKWsim& sim, const std::filesystem::path& folder,
                      std::string& error);
 
-// {"start", "end", "years", "paddocks": [{"unit", "paddock", "annual": {column: [per year]}}],
+// {"start", "end", "years", "ghg_factors": {"preset", "ch4_kg_co2e_per_kg", "n2o_kg_co2e_per_kg"},
+//  "paddocks": [{"unit", "paddock", "annual": {column: [per year]}}],
 //  "animals": [{"unit", "animal", "annual": {...}}]}
 std::string StorageAnnualJson(const TStorage& storage);
 

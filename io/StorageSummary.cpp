@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "farm/GHGFactorPresets.h"
 #include "io/StorageExport.h"
 #include "model/KWUtils.h"
 
@@ -54,6 +55,13 @@ std::string StorageAnnualJson(const TStorage& s) {
   nlohmann::ordered_json years = nlohmann::ordered_json::array();
   for (Integer y = s.Dates().yr_start; y <= s.Dates().yr_end; ++y) years.push_back(y);
   j["years"] = years;
+  if (const TKWsim* sim = s.stKWsim()) {
+    const TGHGfactors& f = sim->GHGfactors();
+    const TGHGPreset* preset = GHGPresetOf(f);
+    j["ghg_factors"] = {{"preset", preset != nullptr ? preset->Name : "custom"},
+                        {"ch4_kg_co2e_per_kg", f.CH4toCO2e},
+                        {"n2o_kg_co2e_per_kg", f.N2OtoCO2e}};
+  }
   nlohmann::ordered_json pdks = nlohmann::ordered_json::array();
   for (Integer k = 0; k <= s.NoPdks(); ++k)
     pdks.push_back({{"unit", k}, {"paddock", k == 0 ? 0 : s.fnPdkNo(k)},

@@ -139,6 +139,7 @@ void TGrStuff::DefineBalanceAndGas() {
   One(415, "Annual fire CH4 emission", gkAnnual, Bar, 167, "( t CO2e / ha ) / yr");
   One(416, "Annual N2O emission", gkAnnual, Bar, 168, "( kg N / ha ) / yr");
   One(417, "Annual N2O emission", gkAnnual, Bar, 168, "( t CO2e / ha ) / yr");
+  for (Integer id : {401, 403, 405, 409, 411, 415, 417}) GrData[static_cast<std::size_t>(id)].ShowsGHGFactors = true;
 }
 
 void TGrStuff::DefineAnimalAndClimate() {

@@ -4,6 +4,10 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "ui/dialogs/FrmImportModule.h"
+#include "ui/dialogs/FrmLayoutSave.h"
+#include "ui/dialogs/FrmParamsSave.h"
+
 namespace verda::ui {
 
 QString ScreenText(const QString& text) {
@@ -63,6 +67,37 @@ QString DialogPrompter::SaveFile(const TFileRequest& request) {
   if (!request.FileName.isEmpty()) dialog.selectFile(StartPath(request));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
+}
+
+std::optional<QString> DialogPrompter::AskName(const TNameRequest& request) {
+  QWidget* parent = QApplication::activeWindow();
+  QString name = request.Name;
+  bool ok = false;
+  switch (request.Kind) {
+    case TNameKind::ParamSet: {
+      TFrmParamsSave dialog(parent);
+      TVDFrmOptions* options = request.Options;
+      if (options != nullptr) {
+        ok = dialog.execute(*options, name);
+      } else {
+        ok = dialog.AskName(name);
+      }
+      break;
+    }
+    case TNameKind::Layout:
+    case TNameKind::ExportProfile: {
+      TFrmLayoutSave dialog(request.Kind == TNameKind::Layout ? CaptionSaveLayout : CaptionSaveExportProfile, parent);
+      ok = dialog.execute(name);
+      break;
+    }
+    case TNameKind::ImportModule: {
+      TFrmImportModule dialog(parent);
+      ok = request.Props != nullptr && dialog.execute(request.FileName, name, *request.Props, request.Options);
+      break;
+    }
+  }
+  if (!ok) return std::nullopt;
+  return name;
 }
 
 }  // namespace verda::ui

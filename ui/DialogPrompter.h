@@ -1,4 +1,5 @@
-// The prompter that shows real modal message boxes and file dialogs, parented to the active window.
+// The prompter that shows real modal message boxes, file dialogs and name windows, parented to the
+// active window.
 #pragma once
 
 #include "ui/Prompter.h"
@@ -11,6 +12,7 @@ class DialogPrompter : public Prompter {
   TAnswer Question(TQuestionKind kind, const QString& text) override;
   QString OpenFile(const TFileRequest& request) override;
   QString SaveFile(const TFileRequest& request) override;
+  std::optional<QString> AskName(const TNameRequest& request) override;
 };
 
 // Message texts written for the platform separate lines with a line feed and a carriage return;

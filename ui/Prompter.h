@@ -1,9 +1,16 @@
 // The one seam through which every window asks the user something or tells them something: message
-// boxes, yes/no/cancel questions and file dialogs. The program installs the dialog-showing prompter;
+// boxes, yes/no/cancel questions, file dialogs and the windows that ask for a name. The program installs the dialog-showing prompter;
 // tests install one whose next answers they set.
 #pragma once
 
+#include <optional>
+
 #include <QString>
+
+namespace verda {
+class TVDFrmOptions;
+struct TFileProps;
+}  // namespace verda
 
 namespace verda::ui {
 
@@ -21,6 +28,20 @@ struct TFileRequest {
   QString DefaultSuffix;
 };
 
+// The windows that ask for a name: "Save parameter set", "Save layout", "Save export profile" and
+// "Import module".
+enum class TNameKind { ParamSet, Layout, ExportProfile, ImportModule };
+
+struct TNameRequest {
+  TNameKind Kind = TNameKind::ParamSet;
+  QString Name;  // the name offered
+  // Windows opened from a parameter editor: an Esc that cancels sets its FEscPressed.
+  TVDFrmOptions* Options = nullptr;
+  // ImportModule: the imported file and its properties (required for that kind).
+  QString FileName;
+  const TFileProps* Props = nullptr;
+};
+
 class Prompter {
  public:
   virtual ~Prompter() = default;
@@ -30,6 +51,8 @@ class Prompter {
   // The chosen path, or an empty string when the user cancelled.
   virtual QString OpenFile(const TFileRequest& request) = 0;
   virtual QString SaveFile(const TFileRequest& request) = 0;
+  // The name typed and confirmed with OK, or nothing when the user cancelled.
+  virtual std::optional<QString> AskName(const TNameRequest& request) = 0;
 
   // The prompter the windows use; the dialog-showing one unless another was installed.
   static Prompter& Current();

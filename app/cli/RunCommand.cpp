@@ -9,6 +9,7 @@
 
 #include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
+#include "app/cli/GwpOptions.h"
 #include "app/cli/RunExport.h"
 #include "app/cli/RunGraphs.h"
 #include "app/cli/RunSetup.h"
@@ -31,6 +32,7 @@ struct RunOptions {
   bool quiet = false;
   bool json = false;
   TGraphFilesOptions graphs;
+  TGwpOptions gwp;
 };
 
 TRunController* RunningController = nullptr;
@@ -60,6 +62,7 @@ int RunRun(const RunOptions& o) {
   RunningController = nullptr;
   progress.Finish();
   if (!result.Completed) return Fail(result.Message);
+  ApplyGwpOptions(o.gwp, *sim, *storage);
 
   if (o.json) {
     std::cout << StorageAnnualJson(*storage);
@@ -85,6 +88,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   sub->add_flag("--json", o->json, "Print the annual totals of every paddock and animal item as JSON");
   AddRunGraphsOptions(sub, o->graphs);
   AddRunExportOptions(*sub);
+  AddGwpOptions(sub, o->gwp);
   return [o] { return RunRun(*o); };
 });
 

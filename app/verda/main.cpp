@@ -1,8 +1,9 @@
 // The desktop program: the main window of the variant the program starts as, with the files named
-// on the command line opened when it is first shown.
+// on the command line opened when it is first shown, then the splash centred on it for its minimum time.
 #include <QApplication>
 #include <QIcon>
 
+#include "ui/dialogs/FrmSplash.h"
 #include "ui/main/FrmVerda.h"
 
 int main(int argc, char* argv[]) {
@@ -12,5 +13,10 @@ int main(int argc, char* argv[]) {
   verda::ui::TFrmVerda window(1, QApplication::arguments().mid(1));
   QApplication::setApplicationDisplayName(QString::fromStdString(window.FrmOptions().ProgNameFull()));
   window.show();
+  const verda::TVDFrmOptions& options = window.FrmOptions();
+  auto* splash = new verda::ui::TFrmSplash(options.ModelNo(), QString::fromStdString(options.ProgNameFull()),
+                                           options.kw());
+  splash->setAttribute(Qt::WA_DeleteOnClose);
+  splash->ShowOver(window);
   return QApplication::exec();
 }

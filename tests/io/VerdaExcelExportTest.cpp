@@ -298,7 +298,10 @@ TEST(VerdaExcelExportTest, RotationSheetsAndSpeciesCurves) {
   EXPECT_EQ(book.Cell("Info", "A11"), "Paddock 1");
   EXPECT_EQ(book.Cell("Info", "A16"), "Paddock 2");
   EXPECT_EQ(book.Cell("Info", "A21"), "Paddock 4");
-  EXPECT_TRUE(book.Cell("Info", "A26").is_null());
+  // Then the factors of the CO2e results, after the listing.
+  EXPECT_EQ(book.Cell("Info", "A26"),
+            "CO2e factors, kg CO2e / kg of gas:  GWP AR2: CH4 21, N2O 310, IPCC Second Assessment Report (1995)");
+  EXPECT_TRUE(book.Cell("Info", "A27").is_null());
   EXPECT_EQ(book.sheets,
             (std::vector<std::string>{"Info", "Whole farm GHG balance", "Animal 1, data", "Animal 1, summary",
                                       "Whole farm", "Whole farm summary", "Pdk 1, data", "Pdk 1, summary", "Pdk 2, data",

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "farm/KWSim.h"
+#include "results/GraphFill.h"
+#include "results/KWSimStorage.h"
 
 namespace verda {
 namespace {
@@ -166,6 +168,22 @@ TEST(GrStuffTest, GreenhouseGasScaleFactorsTakeTheCoefficients) {
   EXPECT_FLOAT_EQ(c.at(413).sf, -0.0036666667f);
   EXPECT_EQ(c.at(300).YRangeMn, 1.0f);
   EXPECT_EQ(c.at(303).YRangeMn, 0.15f);
+}
+
+// The CO2e graphs name the factors of the run in their titles; other graphs keep theirs.
+TEST(GrStuffTest, GreenhouseGasGraphTitlesNameTheFactors) {
+  Catalogue c;
+  c.sim->SetGHGfactors({28, 265});
+  c.gr.Init();
+  TStorage st;
+  st.SetstKWsim(c.sim.get());
+  const TGraphDisplay display{};
+  EXPECT_EQ(GraphTitle(c.at(401), display, st), "Annual CO2e emission (GWP AR5: CH4 28, N2O 265)");
+  EXPECT_EQ(GraphTitle(c.at(405), display, st), "Annual CH4 emission as CO2e (GWP AR5: CH4 28, N2O 265)");
+  c.sim->SetGHGfactors({30, 265});
+  EXPECT_EQ(GraphTitle(c.at(417), display, st), "Annual N2O emission (GWP: CH4 30, N2O 265)");
+  EXPECT_EQ(GraphTitle(c.at(413), display, st), "Soil carbon emission as CO2e");
+  EXPECT_EQ(GraphTitle(c.at(404), display, st), "Annual CH4 emission");
 }
 
 // A sample of the table: kinds, items, families, legends and scale factors.

@@ -4,8 +4,10 @@
 
 #include <memory>
 
+#include "farm/GHGFactorPresets.h"
 #include "farm/KWSim.h"
 #include "model/KWUtils.h"
+#include "results/GHGFactorsChange.h"
 
 namespace verda {
 namespace {
@@ -89,6 +91,40 @@ TEST(KWSimStorageTest, NetEmissionFollowsTheGreenhouseFactors) {
   EXPECT_NEAR(s.St_pdk[stpCO2e].Getx(0, 0, 2002, 40), 0.25 * e, 1e-4);
   EXPECT_NEAR(s.St_pdk[stpCO2e].Getx(0, 0, 2002, 0), e, 1e-4);
   EXPECT_EQ(s.St_pdk[stpCO2e].Getx(1, 0, 2002, 41), 0.0f);
+}
+
+// Each preset recomputes the stored net emission of a fixture day: soil C gained 2.0, stock CH4 C
+// 0.3, fire CH4 C 0.1, soil N2O N 0.02, fire N2O N 0.01 (kg/ha), so by hand the net emission is
+// 1.3333333 x 0.4 x CH4 factor + 1.5714286 x 0.03 x N2O factor - 3.6666667 x 2.
+TEST(KWSimStorageTest, EachGreenhouseGasPresetRecomputesTheNetEmission) {
+  TwoPaddockFarm f;
+  TStorage& s = f.storage;
+  s.St_pdk[stpdWOrgC].Setx(1, 0, 2001, 100, 2.0f);
+  s.St_pdk[stpCresp_An_CH4].Setx(1, 0, 2001, 100, 0.3f);
+  s.St_pdk[stpFire_CH4].Setx(1, 0, 2001, 100, 0.1f);
+  s.St_pdk[stpDeNitrN2O].Setx(1, 0, 2001, 100, 0.02f);
+  s.St_pdk[stpFire_N2O].Setx(1, 0, 2001, 100, 0.01f);
+  struct TCase {
+    const char* Preset;
+    TGHGfactors Factors;
+    double NetEmission;  // kg CO2e/ha on the fixture day
+  };
+  const TCase cases[] = {{"AR2", {21, 310}, 11.2 + 14.614286 - 7.333333},
+                         {"AR4", {25, 298}, 13.333333 + 14.048571 - 7.333333},
+                         {"AR5", {28, 265}, 14.933333 + 12.492857 - 7.333333},
+                         {"AR6", {27, 273}, 14.4 + 12.87 - 7.333333}};
+  ASSERT_EQ(GHGPresets().size(), std::size(cases));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Preset);
+    const TGHGPreset* preset = FindGHGPreset(c.Preset);
+    ASSERT_NE(preset, nullptr);
+    EXPECT_EQ(preset->Factors, c.Factors);
+    ChangeGHGfactors(*f.sim, s, preset->Factors);
+    EXPECT_EQ(f.sim->GHGfactors(), c.Factors);
+    EXPECT_NEAR(s.St_pdk[stpCO2e].Getx(1, 0, 2001, 100), c.NetEmission, 1e-4);
+    EXPECT_NEAR(s.St_pdk[stpCO2e].Getx(1, 0, 2001, 0), c.NetEmission, 1e-4);  // the annual total follows
+    EXPECT_NEAR(s.St_pdk[stpCO2e].Getx(0, 0, 2001, 100), 0.25 * c.NetEmission, 1e-4);
+  }
 }
 
 // The day's outputs of a simulated day land in the unit of their paddock, converted.
