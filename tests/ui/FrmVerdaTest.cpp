@@ -8,19 +8,24 @@
 #include <memory>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "ScriptedPrompter.h"
+#include "ui/dialogs/FrmGHGfactors.h"
 #include "ui/main/PageSimulation.h"
 #include "ui/main/ResultsGrid.h"
 #include "ui/widgets/GraphWidget.h"
@@ -321,33 +326,72 @@ TEST_F(FrmVerdaTest, GraphChooserAndCurvePopup) {
   EXPECT_EQ(grid.Cell(1, 1)->Graph().NoCurves(), 2);
 }
 
-TEST_F(FrmVerdaTest, LayoutChosenAndDeleted) {
+TEST_F(FrmVerdaTest, LayoutSavedChosenAndDeleted) {
   TFrmVerda w(1);
   Show(w);
-  TVDFrmLayout second;
-  second.SetName("Water");
-  second.Setgr_id(100, 1, 1);
-  w.FrmOptions().AddLayout(second);
-  w.ResultsGrid().FillLayouts();
   ShowSimulationPage(w);
-  QComboBox* selector = w.ResultsGrid().LayoutSelector();
+  TResultsGrid& grid = w.ResultsGrid();
+  QComboBox* selector = grid.LayoutSelector();
+  ASSERT_EQ(selector->count(), 1);
+  EXPECT_FALSE(grid.LayoutDelete()->isEnabled());
+
+  // A graph chosen for the empty cell (Water, Summary, its first entry), and the grid saved under a
+  // new name.
+  QTest::mouseClick(grid.Cell(1, 3), Qt::LeftButton);
+  QMenu* water = grid.Popup()->actions()[1]->menu()->actions()[0]->menu();
+  water->actions()[0]->trigger();
+  EXPECT_EQ(w.FrmOptions().GetCurrentLayout().Getgr_id(1, 3), 0);
+  Prompter.NameNext("Water");
+  Click(grid.LayoutSave());
   ASSERT_EQ(selector->count(), 2);
   EXPECT_EQ(selector->currentText(), QString("Water"));
-  EXPECT_TRUE(w.ResultsGrid().LayoutDelete()->isEnabled());
+  EXPECT_EQ(w.FrmOptions().GetCurrentLayout().Getgr_id(1, 3), 100);
+  EXPECT_EQ(w.FrmOptions().GetLayout(0).Getgr_id(1, 3), 0);
+
+  // The name of the other layout asks first; No changes nothing.
+  Prompter.NameNext("cut TRIAL");
+  Prompter.AnswerNext(TAnswer::No);
+  Click(grid.LayoutSave());
+  EXPECT_EQ(Prompter.Questions().back(), QString("Overwrite existing layout: cut TRIAL?"));
+  EXPECT_EQ(w.FrmOptions().GetLayout(0).Name(), "Cut trial");
+  EXPECT_EQ(selector->count(), 2);
 
   // The first layout chosen with the keyboard, then deleted after the question.
   selector->setFocus();
   QTest::keyClick(selector, Qt::Key_Up);
   EXPECT_EQ(w.FrmOptions().GetLayout_current(), 0);
   Prompter.AnswerNext(TAnswer::No);
-  Click(w.ResultsGrid().LayoutDelete());
+  Click(grid.LayoutDelete());
   EXPECT_EQ(Prompter.Questions().back(), QString("Are you sure you want to delete the layout: Cut trial?"));
   EXPECT_EQ(selector->count(), 2);
   Prompter.AnswerNext(TAnswer::Yes);
-  Click(w.ResultsGrid().LayoutDelete());
+  Click(grid.LayoutDelete());
   ASSERT_EQ(selector->count(), 1);
   EXPECT_EQ(selector->currentText(), QString("Water"));
-  EXPECT_FALSE(w.ResultsGrid().LayoutDelete()->isEnabled());
+  EXPECT_FALSE(grid.LayoutDelete()->isEnabled());
+}
+
+// The greenhouse-gas factors belong to the simulation and rescale the CO2e graphs.
+TEST_F(FrmVerdaTest, GreenhouseGasFactorsRescaleTheGraphs) {
+  TFrmVerda w(1, {Simulation("farm.rvsx")});
+  Show(w);
+  RunForties(w);
+  QAction* ghg = nullptr;
+  for (QAction* menu : w.menuBar()->actions())
+    for (QAction* a : menu->menu()->actions())
+      if (a->text() == "CO2e coefficients...") ghg = a;
+  ASSERT_NE(ghg, nullptr);
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TFrmGHGfactors*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->CH4Edit()->setValue(30);
+    QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+  });
+  ghg->trigger();
+  EXPECT_FLOAT_EQ(w.KWsim().GHGfactors().CH4toCO2e, 30);
+  EXPECT_TRUE(w.Dirty());
+  EXPECT_TRUE(w.SimRun());
+  EXPECT_NEAR(w.GrStuff().GrData[405].sf, 30 * 0.001 * 1.3333333, 1e-6);
 }
 
 TEST_F(FrmVerdaTest, StopDuringALongRun) {

@@ -17,6 +17,7 @@
 
 #include "io/ProgramVersion.h"
 #include "ui/Prompter.h"
+#include "ui/dialogs/FrmAbout.h"
 #include "ui/main/PageSimulation.h"
 #include "ui/main/ResultsGrid.h"
 
@@ -108,13 +109,22 @@ void TFrmVerda::BuildMenus() {
   FEditActions << newSim << open << FReopenMenu->menuAction() << save << saveAs << exportResults;
 
   QMenu* options = menuBar()->addMenu("&Options");
-  for (const char* entry : {"Milk units...", "CO2e coefficients...", "&Graphs..."})
-    FEditActions << options->addAction(entry);
+  QAction* milk = options->addAction("Milk units...");
+  QAction* ghg = options->addAction("CO2e coefficients...");
+  QAction* graphs = options->addAction("&Graphs...");
+  graphs->setEnabled(false);
+  connect(milk, &QAction::triggered, this, &TFrmVerda::MilkUnitsCommand);
+  connect(ghg, &QAction::triggered, this, &TFrmVerda::GHGCommand);
+  FEditActions << milk << ghg;
 
   QMenu* help = menuBar()->addMenu("&Help");
   help->addAction("&Help");
   help->addAction("&Documentation");
-  help->addAction("&About " + QString::fromStdString(FFrmOptions->ProgNameFull()) + "...");
+  QAction* about = help->addAction("&About " + QString::fromStdString(FFrmOptions->ProgNameFull()) + "...");
+  connect(about, &QAction::triggered, this, [this] {
+    TFrmAbout dialog(this);
+    dialog.execute(QString::fromStdString(FFrmOptions->ProgNameFull()));
+  });
 }
 
 void TFrmVerda::BuildToolbar() {

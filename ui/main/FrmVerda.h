@@ -85,6 +85,10 @@ class TFrmVerda : public QMainWindow {
   void SetDirty(bool value);
   void RefreshCaption();
 
+  // The options' windows: milk units and greenhouse-gas factors change the graphs' units.
+  void MilkUnitsCommand();
+  void GHGCommand();
+
   // Runs.
   void StartRun();
   void RunFinished(const TRunOutcome& outcome);

@@ -4,6 +4,8 @@
 #include <QMenu>
 
 #include "ui/Prompter.h"
+#include "ui/dialogs/FrmGHGfactors.h"
+#include "ui/dialogs/FrmMilkUnits.h"
 #include "ui/main/FrmVerda.h"
 #include "ui/main/PageSimulation.h"
 #include "ui/main/ResultsGrid.h"
@@ -25,6 +27,30 @@ void TFrmVerda::RebuildCatalogue() {
   for (std::size_t i = 0; i < shown.size() && i < FGrStuff.GrData.size(); ++i)
     FGrStuff.GrData[i].ImplementCurve = shown[i];
   FGrStuff.UpdateSpeciesGraphs(pdk_display);
+}
+
+void TFrmVerda::MilkUnitsCommand() {
+  bool litres = FFrmOptions->MilkUnits_L();
+  TFrmMilkUnits dialog(this);
+  if (!dialog.execute(litres)) return;
+  FFrmOptions->SetMilkUnits_L(litres);
+  FGrStuff.SetMilkUnits_L(litres);
+  RebuildCatalogue();
+  FResultsGrid->Redraw();
+}
+
+// The factors belong to the simulation; the stored CO2e results of a completed run are recomputed
+// with them and the greenhouse-gas graphs rescaled.
+void TFrmVerda::GHGCommand() {
+  TGHGfactors factors = FKWsim->GHGfactors();
+  TFrmGHGfactors dialog(this);
+  if (!dialog.execute(factors)) return;
+  if (factors == FKWsim->GHGfactors()) return;
+  FKWsim->SetGHGfactors(factors);
+  SetDirty(true);
+  if (FSimRun) FStorage->ReSetCO2e();
+  RebuildCatalogue();
+  FResultsGrid->Redraw();
 }
 
 void TFrmVerda::StartRun() {

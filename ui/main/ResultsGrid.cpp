@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <optional>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -117,6 +118,7 @@ void TResultsGrid::BuildSelectors() {
   connect(ChB_WholeFarm, &QCheckBox::toggled, this, &TResultsGrid::Redraw);
   connect(ChB_AllAnimals, &QCheckBox::toggled, this, &TResultsGrid::Redraw);
   connect(FLayoutSelector, &QComboBox::activated, this, &TResultsGrid::ChooseLayout);
+  connect(FLayoutSave, &QPushButton::clicked, this, &TResultsGrid::SaveLayout);
   connect(FLayoutDelete, &QPushButton::clicked, this, &TResultsGrid::DeleteLayout);
 }
 
@@ -202,6 +204,37 @@ void TResultsGrid::ChooseLayout(int index) {
   FOptions.SetLayout_current(index);
   FLayout.Assign(FOptions.GetCurrentLayout());
   Redraw();
+}
+
+// The grid's graphs under a name: the current layout's own name (any letter case) replaces it, a new
+// name is added, and the name of another layout replaces that one after the question.
+void TResultsGrid::SaveLayout() {
+  TVDFrmLayout& current = FOptions.GetCurrentLayout();
+  TNameRequest request;
+  request.Kind = TNameKind::Layout;
+  request.Name = QString::fromStdString(current.Name());
+  const std::optional<QString> answer = Prompter::Current().AskName(request);
+  if (!answer) return;
+  const QString name = *answer;
+  FLayout.SetName(name.toStdString());
+  if (name.compare(QString::fromStdString(current.Name()), Qt::CaseInsensitive) == 0) {
+    FOptions.SetCurrentLayout(FLayout);
+  } else {
+    Integer found = -1;
+    for (Integer k = 0; k < FOptions.GetLayout_count() && found < 0; ++k)
+      if (name.compare(QString::fromStdString(FOptions.GetLayout(k).Name()), Qt::CaseInsensitive) == 0) found = k;
+    if (found < 0) {
+      FOptions.AddLayout(FLayout);
+    } else if (Prompter::Current().Question(TQuestionKind::YesNo, "Overwrite existing layout: " + name + "?") ==
+               TAnswer::Yes) {
+      FOptions.SetLayout_current(found);
+      FOptions.SetCurrentLayout(FLayout);
+    } else {
+      FLayout.SetName(current.Name());
+      return;
+    }
+  }
+  FillLayouts();
 }
 
 void TResultsGrid::DeleteLayout() {

@@ -46,6 +46,7 @@ class TResultsGrid : public QWidget {
   // The pop-up last opened on a graph (chooser or curves); null before any.
   QMenu* Popup() const { return FPopup; }
   QComboBox* LayoutSelector() const { return FLayoutSelector; }
+  QPushButton* LayoutSave() const { return FLayoutSave; }
   QPushButton* LayoutDelete() const { return FLayoutDelete; }
   TISpinEdit* YearSelector() const { return ISE_CurrentYr; }
   QCheckBox* WholeFarm() const { return ChB_WholeFarm; }
@@ -60,6 +61,7 @@ class TResultsGrid : public QWidget {
   void OpenChooser(int i, int j, QPoint globalPos);
   void OpenCurveMenu(int i, int j, QPoint globalPos);
   void ChooseLayout(int index);
+  void SaveLayout();
   void DeleteLayout();
 
   TVDFrmOptions& FOptions;
