@@ -82,6 +82,8 @@ TFrmVerda::TFrmVerda(Integer model, const QStringList& files, QWidget* parent)
 }
 
 TFrmVerda::~TFrmVerda() {
+  // A run still going ends without its message: the window is going away.
+  FRunWorker->disconnect(this);
   FRunWorker->StopAndWait();
   FFrmOptions->SaveToReg();
 }
