@@ -164,8 +164,13 @@ void TResultsGrid::DrawCell(int i, int j) {
   cell->ShowAllCurves();
   if (FStorage == nullptr || id == 0 || !DisplayProblem(*FStorage, display).empty()) {
     g.SetDefaults();
-    g.SetShowTitle(false);
     g.Clear();
+    g.SetNoCurves(1);
+    g.SetShowTitle(false);
+    g.SetShowKey(false);
+    g.SetShowXLegend(false);
+    g.SetYLegend("");
+    g.SetPenColor(clGray);
     cell->DrawGraph();
     return;
   }
