@@ -421,7 +421,7 @@ TEST_F(FrmVerdaTest, StopDuringALongRun) {
   EXPECT_EQ(Prompter.Messages().back().Text, QString("You must run the simulation before exporting data"));
 }
 
-TEST_F(FrmVerdaTest, RunWithoutClimateIsRefusedAndKeepsTheResults) {
+TEST_F(FrmVerdaTest, RunWithoutClimateIsRefused) {
   TFrmVerda w(1);
   Show(w);
   ShowSimulationPage(w);
@@ -431,6 +431,23 @@ TEST_F(FrmVerdaTest, RunWithoutClimateIsRefusedAndKeepsTheResults) {
   ASSERT_EQ(Prompter.Messages().size(), 1u);
   EXPECT_EQ(Prompter.Messages()[0].Text, QString("Please open a climate data file"));
   EXPECT_TRUE(w.PageSimulation().Run()->isEnabled());
+}
+
+// A run refused by its checks leaves the store and the graphs of the run before.
+TEST_F(FrmVerdaTest, RefusedRunLeavesTheResultsShown) {
+  TFrmVerda w(1, {Simulation("farm.rvsx")});
+  Show(w);
+  RunForties(w);
+  ASSERT_TRUE(w.SimRun());
+  w.PageSimulation().EndDate()->setDate(QDate(1960, 12, 31));
+  QSignalSpy ended(&w, &TFrmVerda::RunEnded);
+  Click(w.PageSimulation().Run());
+  ASSERT_TRUE(ended.wait(60000));
+  ASSERT_EQ(Prompter.Messages().size(), 1u);
+  EXPECT_EQ(Prompter.Messages()[0].Text, QString("Invalid dates.  Climate data are from 1901 to 1951"));
+  EXPECT_EQ(w.Storage().Dates().yr_end, 1949);
+  EXPECT_EQ(w.ResultsGrid().Cell(2, 1)->Graph().Title(), "Daily drainage: 1940");
+  EXPECT_TRUE(Drawn(w, 3, 3));
 }
 
 TEST_F(FrmVerdaTest, WindowPositionIsKeptInTheSettings) {
