@@ -29,6 +29,7 @@
 #include "ui/main/PageSimulation.h"
 #include "ui/main/ResultsGrid.h"
 #include "ui/widgets/GraphWidget.h"
+#include "ui/widgets/ISpinEdit.h"
 
 namespace verda::ui {
 namespace {
@@ -404,7 +405,12 @@ TEST_F(FrmVerdaTest, StopDuringALongRun) {
   ASSERT_TRUE(ended.wait(60000));
   ASSERT_TRUE(w.SimRun());
 
-  // The second run is stopped once it has shown its first year.
+  // Three passes over the period make the second run long; it is stopped once it has shown progress.
+  page.Loops()->setFocus();
+  page.Loops()->selectAll();
+  QTest::keyClicks(page.Loops(), "3");
+  QTest::keyClick(page.Loops(), Qt::Key_Tab);
+  EXPECT_EQ(w.KWsim().VDOptions().SimLoops, 3);
   Click(page.Run());
   ASSERT_TRUE(QTest::qWaitFor([&] { return page.Progress()->value() > 0 && page.Progress()->value() < 100; }, 60000));
   Click(page.Stop());
