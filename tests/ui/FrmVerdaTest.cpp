@@ -327,6 +327,22 @@ TEST_F(FrmVerdaTest, GraphChooserAndCurvePopup) {
   EXPECT_EQ(grid.Cell(1, 1)->Graph().NoCurves(), 2);
 }
 
+// The developer key of the settings store offers the "Balance" graphs in the chooser.
+TEST_F(FrmVerdaTest, BalanceGraphsOnlyWithTheDeveloperKey) {
+  const fs::path store = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Corvane" / "registry.json";
+  fs::create_directories(store.parent_path());
+  std::ofstream(store) << R"({"keys": {"Software": {"keys": {"Corvane": {"keys": {"KW": {"keys": {}, "values": {}}},)"
+                          R"( "values": {}}}, "values": {}}}, "values": {}})";
+  TFrmVerda w(1);
+  Show(w);
+  EXPECT_TRUE(w.FrmOptions().ShowBal());
+  ShowSimulationPage(w);
+  QTest::mouseClick(w.ResultsGrid().Cell(1, 1), Qt::LeftButton);
+  QStringList groups;
+  for (QAction* a : w.ResultsGrid().Popup()->actions()) groups << a->text();
+  EXPECT_EQ(groups, (QStringList{"Plant", "Water", "Soil", "Stock", "GHG dynamics", "Climate", "Balance"}));
+}
+
 TEST_F(FrmVerdaTest, LayoutSavedChosenAndDeleted) {
   TFrmVerda w(1);
   Show(w);
