@@ -85,7 +85,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   sub->add_option("--loops", o->loops, "Passes over the period; results are stored in the last")->check(CLI::PositiveNumber);
   sub->add_option("--csv", o->csv, "Write every stored day as CSV files into this folder");
   sub->add_flag("--quiet", o->quiet, "No progress bar");
-  sub->add_flag("--json", o->json, "Print the annual totals of every paddock and animal item as JSON");
+  sub->add_flag("--json", o->json, "Print the annual values of every paddock and animal item as JSON (sums of fluxes, means of levels)");
   AddRunGraphsOptions(sub, o->graphs);
   AddRunExportOptions(*sub);
   AddGwpOptions(sub, o->gwp);
