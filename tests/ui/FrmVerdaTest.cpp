@@ -443,6 +443,20 @@ TEST_F(FrmVerdaTest, StopDuringALongRun) {
   EXPECT_EQ(Prompter.Messages().back().Text, QString("You must run the simulation before exporting data"));
 }
 
+// Stop pressed at once, before the run has passed its checks, still stops it.
+TEST_F(FrmVerdaTest, StopRightAfterRun) {
+  TFrmVerda w(1, {Simulation("farm.rvsx")});
+  Show(w);
+  ShowSimulationPage(w);
+  QSignalSpy ended(&w, &TFrmVerda::RunEnded);
+  Click(w.PageSimulation().Run());
+  Click(w.PageSimulation().Stop());
+  ASSERT_TRUE(ended.wait(60000));
+  ASSERT_EQ(Prompter.Messages().size(), 1u);
+  EXPECT_EQ(Prompter.Messages()[0].Text, QString("Simulation stopped"));
+  EXPECT_FALSE(w.SimRun());
+}
+
 TEST_F(FrmVerdaTest, RunWithoutClimateIsRefused) {
   TFrmVerda w(1);
   Show(w);

@@ -39,13 +39,19 @@ void TRunWorker::Start(TKWsim& sim, TStorage& storage, const TRunRequest& reques
   run.pdk_display = request.pdk_display;
   run.an_display = request.an_display;
   // Called on the run's thread: the signals reach the window queued.
+  // The controller clears its stop request when the checks have passed; a Stop pressed before that
+  // is passed on again when the day loop begins.
   run.Hooks.Progress = [this, &run](Integer percent) {
-    if (percent == 0 && run.SimRunning()) emit StoreReset();
+    if (percent == 0 && run.SimRunning()) {
+      if (FStopAsked.load()) run.Stop();
+      emit StoreReset();
+    }
     emit Progress(percent);
   };
   run.Hooks.Year = [this](Integer year) { emit Year(year); };
 
   FOutcome = {};
+  FStopAsked.store(false);
   FThread = QThread::create([this, &run] {
     ClearUpperVectorState();
     FOutcome.Result = run.RunSimulation();
@@ -55,7 +61,9 @@ void TRunWorker::Start(TKWsim& sim, TStorage& storage, const TRunRequest& reques
 }
 
 void TRunWorker::Stop() {
-  if (FController) FController->Stop();
+  if (!FController) return;
+  FStopAsked.store(true);
+  FController->Stop();
 }
 
 void TRunWorker::StopAndWait() {

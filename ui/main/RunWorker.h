@@ -2,6 +2,7 @@
 // result store, hears progress and the end through queued signals, and may ask it to stop.
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include <QObject>
@@ -59,6 +60,7 @@ class TRunWorker : public QObject {
   std::unique_ptr<TRunController> FController;
   QThread* FThread = nullptr;
   TRunOutcome FOutcome;
+  std::atomic<bool> FStopAsked{false};
 };
 
 }  // namespace verda::ui
