@@ -26,6 +26,7 @@
 
 #include "ScriptedPrompter.h"
 #include "ui/dialogs/FrmGHGfactors.h"
+#include "ui/dialogs/FrmMilkUnits.h"
 #include "ui/main/PageSimulation.h"
 #include "ui/main/ResultsGrid.h"
 #include "ui/widgets/GraphWidget.h"
@@ -455,6 +456,27 @@ TEST_F(FrmVerdaTest, StopRightAfterRun) {
   ASSERT_EQ(Prompter.Messages().size(), 1u);
   EXPECT_EQ(Prompter.Messages()[0].Text, QString("Simulation stopped"));
   EXPECT_FALSE(w.SimRun());
+}
+
+TEST_F(FrmVerdaTest, MilkUnitsRebuildTheMilkGraphs) {
+  TFrmVerda w(1);
+  Show(w);
+  QAction* milk = nullptr;
+  for (QAction* menu : w.menuBar()->actions())
+    for (QAction* a : menu->menu()->actions())
+      if (a->text() == "Milk units...") milk = a;
+  ASSERT_NE(milk, nullptr);
+  EXPECT_EQ(w.GrStuff().GrData[611].yLeg, "Litres / day");
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TFrmMilkUnits*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->SolidsBox()->setFocus();
+    QTest::keyClick(dialog->SolidsBox(), Qt::Key_Space);
+    QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+  });
+  milk->trigger();
+  EXPECT_FALSE(w.FrmOptions().MilkUnits_L());
+  EXPECT_EQ(w.GrStuff().GrData[611].yLeg, "kg solids / day");
 }
 
 TEST_F(FrmVerdaTest, RunWithoutClimateIsRefused) {
