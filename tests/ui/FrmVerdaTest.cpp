@@ -509,15 +509,17 @@ TEST_F(FrmVerdaTest, RefusedRunLeavesTheResultsShown) {
 }
 
 TEST_F(FrmVerdaTest, WindowPositionIsKeptInTheSettings) {
+  QSize size;
   {
     TFrmVerda w(1);
     Show(w);
-    w.setGeometry(60, 50, 600, 520);
+    size = w.minimumSizeHint().expandedTo(QSize(640, 520));
+    w.setGeometry(60, 50, size.width(), size.height());
     w.close();
   }
   TFrmVerda again(1);
-  EXPECT_EQ(again.FrmOptions().MainFormWidth(), 600);
-  EXPECT_EQ(again.size(), QSize(600, 520));
+  EXPECT_EQ(again.FrmOptions().MainFormWidth(), size.width());
+  EXPECT_EQ(again.size(), size);
   EXPECT_EQ(again.pos().x(), again.FrmOptions().MainFormLeft());
   EXPECT_EQ(again.pos().y(), again.FrmOptions().MainFormTop());
 }
