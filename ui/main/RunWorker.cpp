@@ -36,8 +36,7 @@ void TRunWorker::Start(TKWsim& sim, TStorage& storage, const TRunRequest& reques
     run.SetSpreadsheetClimate(true);
   }
   run.SetRunDates(request.Dates);
-  run.pdk_display = request.pdk_display;
-  run.an_display = request.an_display;
+  run.SetDisplay({request.pdk_display, request.an_display});
   // Called on the run's thread: the signals reach the window queued.
   // The controller clears its stop request when the checks have passed; a Stop pressed before that
   // is passed on again when the day loop begins.
@@ -79,8 +78,8 @@ void TRunWorker::ThreadDone() {
   delete FThread;
   FThread = nullptr;
   FOutcome.FullSimYrs = FController->FullSimYrs();
-  FOutcome.pdk_display = FController->pdk_display;
-  FOutcome.an_display = FController->an_display;
+  FOutcome.pdk_display = FController->Display().pdk_display;
+  FOutcome.an_display = FController->Display().an_display;
   FController.reset();
   emit Finished(FOutcome);
 }
