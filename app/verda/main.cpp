@@ -1,10 +1,11 @@
-// The desktop program: the main window of the variant the program starts as, then the splash
-// centred on it for its minimum time. Without a display it runs on the offscreen platform.
-// "--screenshots FOLDER" saves a picture of every window and dialog into FOLDER and quits.
+// The desktop program: the main window of the variant the program starts as, with the files named
+// on the command line opened when it is first shown, then the splash centred on it for its minimum
+// time. Without a display it runs on the offscreen platform. "--screenshots FOLDER" saves a picture
+// of every window and dialog into FOLDER and quits.
 #include <cstdio>
-#include <cstring>
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include "graph/GuiApplication.h"
@@ -15,12 +16,18 @@
 int main(int argc, char* argv[]) {
   verda::graph::ChoosePlatformFromEnvironment();
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(QIcon(":/verda.svg"));
+  QGuiApplication::setDesktopFileName("verda");
   QString shotFolder;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], "--screenshots") == 0) shotFolder = QString::fromLocal8Bit(argv[i + 1]);
+  QStringList files;
+  const QStringList args = QApplication::arguments();
+  for (int i = 1; i < args.size(); ++i) {
+    if (args[i] == "--screenshots" && i + 1 < args.size()) shotFolder = args[++i];
+    else files << args[i];
+  }
 
-  verda::ui::TFrmVerda window(1);
-  QApplication::setApplicationDisplayName(window.windowTitle());
+  verda::ui::TFrmVerda window(1, files);
+  QApplication::setApplicationDisplayName(QString::fromStdString(window.FrmOptions().ProgNameFull()));
   window.show();
   if (!shotFolder.isEmpty()) {
     QTimer::singleShot(0, &window, [&window, shotFolder] {
