@@ -26,7 +26,9 @@
 
 #include "ScriptedPrompter.h"
 #include "ui/dialogs/FrmGHGfactors.h"
+#include "ui/dialogs/FrmGraphOptions.h"
 #include "ui/dialogs/FrmMilkUnits.h"
+#include "ui/dialogs/FrmxlExport.h"
 #include "ui/main/PageSimulation.h"
 #include "ui/main/ResultsGrid.h"
 #include "ui/widgets/GraphWidget.h"
@@ -477,6 +479,40 @@ TEST_F(FrmVerdaTest, MilkUnitsRebuildTheMilkGraphs) {
   milk->trigger();
   EXPECT_FALSE(w.FrmOptions().MilkUnits_L());
   EXPECT_EQ(w.GrStuff().GrData[611].yLeg, "kg solids / day");
+}
+
+// After a run the Export button opens the export window; the graph settings reach the nine graphs.
+TEST_F(FrmVerdaTest, ExportWindowAfterARunAndGraphSettingsFromTheOptionsMenu) {
+  TFrmVerda w(1, {Simulation("farm.rvsx")});
+  Show(w);
+  RunForties(w);
+  bool exportShown = false;
+  QTimer::singleShot(0, [&exportShown] {
+    auto* dialog = qobject_cast<TFrmxlExport*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    exportShown = true;
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  Click(ToolButton(w, "Export"));
+  EXPECT_TRUE(exportShown);
+  EXPECT_TRUE(Prompter.Messages().empty());
+
+  QAction* graphs = nullptr;
+  for (QAction* menu : w.menuBar()->actions())
+    for (QAction* a : menu->menu()->actions())
+      if (a->text() == "&Graphs...") graphs = a;
+  ASSERT_NE(graphs, nullptr);
+  ASSERT_TRUE(graphs->isEnabled());
+  const Integer before = w.FrmOptions().GetGrLineWd(1);
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TFrmGraphOptions*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->LineWidthEdit()->setFocus();
+    QTest::keyClick(dialog->LineWidthEdit(), Qt::Key_Up);
+    QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+  });
+  graphs->trigger();
+  EXPECT_EQ(w.FrmOptions().GetGrLineWd(1), before + 1);
 }
 
 TEST_F(FrmVerdaTest, RunWithoutClimateIsRefused) {

@@ -114,10 +114,10 @@ void TFrmVerda::BuildMenus() {
   QAction* milk = options->addAction("Milk units...");
   QAction* ghg = options->addAction("CO2e coefficients...");
   QAction* graphs = options->addAction("&Graphs...");
-  graphs->setEnabled(false);
   connect(milk, &QAction::triggered, this, &TFrmVerda::MilkUnitsCommand);
   connect(ghg, &QAction::triggered, this, &TFrmVerda::GHGCommand);
-  FEditActions << milk << ghg;
+  connect(graphs, &QAction::triggered, this, &TFrmVerda::GraphOptionsCommand);
+  FEditActions << milk << ghg << graphs;
 
   QMenu* help = menuBar()->addMenu("&Help");
   help->addAction("&Help");

@@ -88,6 +88,8 @@ class TFrmVerda : public QMainWindow {
   // The options' windows: milk units and greenhouse-gas factors change the graphs' units.
   void MilkUnitsCommand();
   void GHGCommand();
+  // The graph settings of the screen and the clipboard; the nine graphs are redrawn with them.
+  void GraphOptionsCommand();
 
   // Runs.
   void StartRun();

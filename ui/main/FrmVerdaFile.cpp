@@ -5,6 +5,7 @@
 
 #include "io/ParamSetFilesLibrary.h"
 #include "ui/Prompter.h"
+#include "ui/dialogs/FrmxlExport.h"
 #include "ui/main/FrmVerda.h"
 #include "ui/main/PageSimulation.h"
 #include "ui/main/ResultsGrid.h"
@@ -142,6 +143,8 @@ void TFrmVerda::ExportCommand() {
     Prompter::Current().Message(TMessageKind::Information, "You must run the simulation before exporting data");
     return;
   }
+  TFrmxlExport dialog(this);
+  dialog.execute(FxlExport, *FFrmOptions, FFileName);
 }
 
 }  // namespace verda::ui

@@ -5,6 +5,7 @@
 
 #include "ui/Prompter.h"
 #include "ui/dialogs/FrmGHGfactors.h"
+#include "ui/dialogs/FrmGraphOptions.h"
 #include "ui/dialogs/FrmMilkUnits.h"
 #include "ui/main/FrmVerda.h"
 #include "ui/main/PageSimulation.h"
@@ -50,6 +51,12 @@ void TFrmVerda::GHGCommand() {
   SetDirty(true);
   if (FSimRun) FStorage->ReSetCO2e();
   RebuildCatalogue();
+  FResultsGrid->Redraw();
+}
+
+void TFrmVerda::GraphOptionsCommand() {
+  TFrmGraphOptions dialog(this);
+  if (!dialog.execute(*FFrmOptions)) return;
   FResultsGrid->Redraw();
 }
 
