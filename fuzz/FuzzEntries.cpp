@@ -106,7 +106,8 @@ void ReadParamSetBytes(std::string_view bytes) {
 
 void ReadWorkbookBytes(std::string_view bytes) {
   // The content chooses the reader of a package; other bytes are read as text. Legacy compound
-  // files are left out: their reader is the system's binary workbook library, not this program's.
+  // files are left out: the reader program reads them in a process of its own, and the message it
+  // sends back is checked by the workbook tests.
   if (bytes.substr(0, 8) == std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) return;
   TWorkbook book;
   std::string error;

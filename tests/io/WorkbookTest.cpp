@@ -235,6 +235,21 @@ TEST_F(WorkbookTest, FilesThatAreNoWorkbookGiveAReasonAndNoCrash) {
   EXPECT_EQ(error, "the file does not exist");
 }
 
+// A package that ends before its first entry's name (16 bytes of a zip package) is refused, under
+// either name a workbook package carries.
+TEST_F(WorkbookTest, PackageEndingInItsFirstHeaderIsRefused) {
+  std::string head;
+  ASSERT_TRUE(ReadFileBytes(test::FixtureDir() / "fuzz" / "workbook" / "crash-short-package-head.xlsx", head));
+  ASSERT_EQ(head.size(), 16u);
+  for (const char* name : {"head.xlsx", "head.ods"}) {
+    WriteBytes(dir_ / name, head);
+    TWorkbook book;
+    std::string error;
+    EXPECT_FALSE(book.Open(dir_ / name, error)) << name;
+    EXPECT_EQ(error, "the file is damaged or is not a workbook") << name;
+  }
+}
+
 // Damage anywhere in a package must end in a refusal or a read, never in a crash.
 TEST_F(WorkbookTest, DamagedPackagesAreRefusedOrReadWithoutCrashing) {
   for (const char* fixture : {"climate_openpyxl.xlsx", "climate_hand.ods"}) {
