@@ -1,4 +1,4 @@
-// The workbook and worksheet containers and the choice of a reader from the file's content.
+// The workbook container and the choice of a reader from the file's content.
 #include "io/Workbook.h"
 
 #include <algorithm>
@@ -13,7 +13,6 @@ namespace verda {
 
 namespace {
 
-const TCell EmptyCell{};
 const std::vector<std::string> NoSheets;
 
 bool SameNameNoCase(std::string_view a, std::string_view b) {
@@ -47,23 +46,6 @@ bool LooksLikeOds(std::string_view bytes) {
 }
 
 }  // namespace
-
-const TCell& TWorksheet::Cell(int32_t row, int32_t column) const {
-  if (row < 1 || column < 1 || row > LastRow()) return EmptyCell;
-  const std::vector<TCell>& cells = FRows[static_cast<std::size_t>(row - 1)];
-  if (static_cast<std::size_t>(column) > cells.size()) return EmptyCell;
-  return cells[static_cast<std::size_t>(column - 1)];
-}
-
-void TWorksheet::SetCell(int32_t row, int32_t column, TCell cell) {
-  if (row < 1 || row > MaxSheetRows || column < 1 || column > MaxSheetColumns) return;
-  if (cell.Kind == TCellKind::Empty) return;
-  if (static_cast<std::size_t>(row) > FRows.size()) FRows.resize(static_cast<std::size_t>(row));
-  std::vector<TCell>& cells = FRows[static_cast<std::size_t>(row - 1)];
-  if (static_cast<std::size_t>(column) > cells.size()) cells.resize(static_cast<std::size_t>(column));
-  cells[static_cast<std::size_t>(column - 1)] = std::move(cell);
-  FLastColumn = std::max(FLastColumn, column);
-}
 
 bool ReadFileBytes(const std::filesystem::path& fileName, std::string& bytes) {
   std::ifstream in(fileName, std::ios::binary);
