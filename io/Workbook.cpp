@@ -89,7 +89,9 @@ void TWorkbook::OpenSource(std::string& error) {
     return;
   }
   const std::string_view head(bytes);
-  if (head.substr(0, 4) == ZipSignature) {
+  if (head.substr(0, 4) == ZipSignature && !PackageSizesPossible(head)) {
+    error = MsgDamaged;
+  } else if (head.substr(0, 4) == ZipSignature) {
     FSource = LooksLikeOds(head) ? OpenOdsSource(std::move(bytes), error) : OpenXlsxSource(std::move(bytes), error);
   } else if (head.substr(0, 8) == CompoundSignature) {
     FSource = OpenXlsSource(fileName, error);

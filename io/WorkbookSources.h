@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "io/Workbook.h"
 
@@ -17,6 +18,9 @@ namespace verda {
 // The whole file; false when it cannot be read.
 bool ReadFileBytes(const std::filesystem::path& fileName, std::string& bytes);
 
+// False when an entry of the zip package declares sizes that no entry of its size and packing
+// can have (more than deflate can give, or more than the package holds).
+bool PackageSizesPossible(std::string_view bytes);
 // An Office Open XML package (xlsx, xlsm) already read into memory.
 std::unique_ptr<TWorkbookSource> OpenXlsxSource(std::string bytes, std::string& error);
 // An OpenDocument spreadsheet (ods) already read into memory.
