@@ -1,5 +1,6 @@
 #include "farm/KWSim.h"
 
+#include "farm/GHGFactorPresets.h"
 #include "model/KWMath.h"
 #include "model/KWUtils.h"
 
@@ -54,7 +55,7 @@ void TKWsim::SetDefs() {
   FManOption_stock[1] = 0;
   FManOption_stock[2] = 0;
   FManOption_stock[3] = 3;
-  FGHGfactors = {21, 310};
+  FGHGfactors = GHGPresets().front().Factors;
   SetManagementDefaults();
   SetAnimalSystemDefaults(FAnimalSystems);
 }

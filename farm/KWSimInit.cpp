@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "farm/AnnualDate.h"
 #include "farm/KWSim.h"
 #include "model/KWUtils.h"
 
@@ -129,7 +130,7 @@ void TKWsim::InitAnimalSystem(Integer cat, Integer n) {
   TKWanimal& mob = *FAnimals[n];
   TAnimalSystemRecords& r = FAnimalSystems;
   const auto mateDoy = [&](Integer dy, Integer mn) {
-    return DayOfYear(EncodeDate(CalendarYear, mn, dy) - mob.Params().tau_Preg);
+    return DayOfYear(AnnualDateIn(CalendarYear, dy, mn) - mob.Params().tau_Preg);
   };
   const auto young = [&] {
     mob.SetMature(false);

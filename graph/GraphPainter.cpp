@@ -118,6 +118,21 @@ QImage DrawingImage(const TGrDrawing& drawing) {
   return image;
 }
 
+QByteArray DrawingSvg(const TGrDrawing& drawing) {
+  const int w = std::max(1, drawing.Width), h = std::max(1, drawing.Height);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(QSize(w, h));
+  svg.setViewBox(QRect(0, 0, w, h));
+  svg.setResolution(96);
+  QPainter painter(&svg);
+  PaintDrawing(painter, drawing);
+  if (!painter.end()) return {};
+  return buffer.data();
+}
+
 bool FormatOfPath(const std::string& path, TGraphFileFormat& format) {
   const auto dot = path.find_last_of('.');
   if (dot == std::string::npos) return false;
@@ -138,14 +153,8 @@ std::string SaveDrawing(const TGrDrawing& drawing, const std::string& path, TGra
   if (format == TGraphFileFormat::Png) {
     ok = DrawingImage(drawing).save(&file, "PNG");
   } else if (format == TGraphFileFormat::Svg) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(QSize(w, h));
-    svg.setViewBox(QRect(0, 0, w, h));
-    svg.setResolution(96);
-    QPainter painter(&svg);
-    PaintDrawing(painter, drawing);
-    ok = painter.end();
+    const QByteArray svg = DrawingSvg(drawing);
+    ok = !svg.isEmpty() && file.write(svg) == svg.size();
   } else {
     QPdfWriter pdf(&file);
     pdf.setResolution(96);

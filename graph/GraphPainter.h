@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include <QByteArray>
 #include <QFont>
 #include <QImage>
 
@@ -21,6 +22,8 @@ QFont ToQFont(const TGraphFont& font);
 
 void PaintDrawing(QPainter& painter, const TGrDrawing& drawing);
 QImage DrawingImage(const TGrDrawing& drawing);
+// The picture as an SVG document.
+QByteArray DrawingSvg(const TGrDrawing& drawing);
 
 // The format named by a file's extension (.png, .svg, .pdf, any case); false for any other.
 bool FormatOfPath(const std::string& path, TGraphFileFormat& format);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "farm/GHGFactorPresets.h"
 #include "io/AtomicFile.h"
 #include "io/StorageExport.h"
 #include "model/KWUtils.h"
@@ -85,17 +86,33 @@ std::string LayersCsv(const TStorage& storage, Integer unit, Integer layers) {
 }
 
 std::string ItemsCsv(bool patches) {
-  std::string s = "family,item,column,description,unit\n";
+  std::string s = "family,item,column,description,unit,kind,annual\n";
   auto add = [&](const char* family, const std::vector<TStItemInfo>& info) {
     for (std::size_t i = 0; i < info.size(); ++i)
       s += std::string(family) + "," + std::to_string(i) + "," + CsvField(info[i].Name) + "," +
-           CsvField(info[i].Description) + "," + CsvField(info[i].Unit) + "\n";
+           CsvField(info[i].Description) + "," + CsvField(info[i].Unit) + "," +
+           (info[i].Kind == TStKind::Flux ? "flux" : "level") + "," + CsvField(info[i].Annual) + "\n";
   };
   add("paddock", PdkItemInfo());
   add("layer", LayerItemInfo(patches));
   add("animal", AnItemInfo());
   add("climate", ClmItemInfo());
   return s;
+}
+
+// The factors of the run's CO2e results, one gas a row.
+std::string GHGFactorsCsv(const TGHGfactors& f) {
+  const TGHGPreset* preset = GHGPresetOf(f);
+  std::string tail = ",";
+  tail += preset != nullptr ? preset->Name : "custom";
+  tail += ',';
+  tail += CsvField(preset != nullptr ? preset->Source : "");
+  tail += '\n';
+  std::string s = "gas,kg_co2e_per_kg,preset,source\nCH4,";
+  AppendValue(s, f.CH4toCO2e);
+  s += tail + "N2O,";
+  AppendValue(s, f.N2OtoCO2e);
+  return s + tail;
 }
 
 }  // namespace
@@ -108,6 +125,7 @@ bool WriteStorageCsv(const TStorage& storage, const TKWsim& sim, const std::file
     return false;
   };
   if (!write("items.csv", ItemsCsv(storage.IncludePatches()))) return false;
+  if (!write("ghg_factors.csv", GHGFactorsCsv(sim.GHGfactors()))) return false;
   for (Integer k = 0; k <= storage.NoPdks(); ++k) {
     const Integer p = k == 0 ? 0 : storage.fnPdkNo(k);
     const Integer layers = p == 0 ? sim.NoLayers() : sim.Paddock(p).SoilParams().NoSoilLayers;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "farm/GHGFactorPresets.h"
 #include "io/ProgramVersion.h"
 
 namespace verda {
@@ -130,6 +131,13 @@ bool TVerdaExcelExport::WriteInfo() {
     arrV.SetText(++row, 0, "Soil hyrology type:  " + std::string(paddock.Water().Name()));
     const Integer nu = paddock.Nutrient().NutrientType();
     arrV.SetText(++row, 0, "Soil organic matter type:  " + std::string(nu >= 0 && nu < 4 ? TKWnutrient::Names[nu] : ""));
+  }
+  // The factors the CO2e results were computed with, after the listing so that its rows stay put.
+  if (row + 2 < InfoRows) {
+    row += 2;
+    const TGHGPreset* preset = GHGPresetOf(sim.GHGfactors());
+    arrV.SetText(row, 0, "CO2e factors, kg CO2e / kg of gas:  " + GHGFactorsText(sim.GHGfactors()) +
+                             (preset != nullptr ? std::string(", ") + preset->Source : std::string()));
   }
   // The block goes to A1 .. D of the last line written.
   TexBlock used;

@@ -194,11 +194,15 @@ void TKWPlant::Vernalisation() {
   if (FPheno.vern_Tsum_count > p.vern_Tsum) FVars.vswitch = true;
 }
 
+// A crop takes one phase step a day: on the day it enters a phase (emergence, stem elongation,
+// booting, anthesis, soft dough) that phase's counters stay untouched, and they start the next day.
+// The day's thermal time and day count belong to one phase only.
 void TKWPlant::CerealPhenology() {
   const TPlantParams& p = FParams;
   TPlantPhenology& ph = FPheno;
-  if (FPhase == 1) Germination();
-  if (FPhase >= 2 && FPhase <= 4) {
+  if (FPhase == 1) {
+    Germination();
+  } else if (FPhase >= 2 && FPhase <= 4) {
     ++ph.veg_day_count;
     const Single c = RootFront();
     gam_leaf *= c;
@@ -250,8 +254,9 @@ void TKWPlant::CerealPhenology() {
 void TKWPlant::BulbLeafyPhenology() {
   const TPlantParams& p = FParams;
   TPlantPhenology& ph = FPheno;
-  if (FPhase == 1) Germination();
-  if (FPhase == 2) {
+  if (FPhase == 1) {
+    Germination();
+  } else if (FPhase == 2) {
     ++ph.veg_day_count;
     const Single c = RootFront();
     gam_leaf *= c;

@@ -149,7 +149,9 @@ TCropPhenologyResult RunCropPhenologyAnalysis(const TKWPlant& crop, TClimate& cl
     ++r.Years;
     p.Init(1);
     p.DoSowing();
-    std::vector<bool> reached(stages.size(), false);
+    TCropSeason& season = r.Seasons.emplace_back();
+    season.Sown = sow;
+    season.DaysAfterSowing.assign(stages.size(), -1);
     for (TDateTime d = sow + 1; d <= dates.dt_end && d <= sow + 366 && p.Phase() != maturity; d += 1) {
       climate.SetToday(d);
       env.Tmn = climate.GetTmn();
@@ -162,8 +164,8 @@ TCropPhenologyResult RunCropPhenologyAnalysis(const TKWPlant& crop, TClimate& cl
       for (std::size_t i = 0; i < stages.size(); ++i) {
         const Integer phase = stages[i].second;
         const bool now = phase == 0 ? p.Vars().vswitch : p.Phase() >= phase;
-        if (now && !reached[i]) {
-          reached[i] = true;
+        if (now && season.DaysAfterSowing[i] < 0) {
+          season.DaysAfterSowing[i] = static_cast<Integer>(d - sow);
           sumDays[i] += d - sow;
           ++count[i];
         }

@@ -50,10 +50,17 @@ struct TCropStage {
   Integer MeanDay = 0, MeanMonth = 0;
 };
 
+// One year's crop: its sowing date and the days from sowing to each stage (-1 when not reached).
+struct TCropSeason {
+  TDateTime Sown = 0;
+  std::vector<Integer> DaysAfterSowing;  // parallel to TCropPhenologyResult::Stages
+};
+
 struct TCropPhenologyResult {
   bool ClimateAvailable = false;
   Integer Years = 0;  // years sown
   std::vector<TCropStage> Stages;
+  std::vector<TCropSeason> Seasons;  // the years behind the means, in order
   std::vector<std::string> Warnings;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "farm/GHGFactorPresets.h"
 #include "farm/KWSim.h"
 #include "model/KWUtils.h"
 #include "results/GraphScale.h"
@@ -112,6 +113,7 @@ std::vector<Integer> DrawnCurves(const TGrData& d) {
 std::string GraphTitle(const TGrData& d, const TGraphDisplay& display, const TStorage& st) {
   const std::vector<Integer> drawn = DrawnCurves(d);
   std::string title = TGrData::Entry(d.CurveTitle, drawn.size() == 1 ? drawn[0] : 0);
+  if (d.ShowsGHGFactors && st.stKWsim() != nullptr) title += " (" + GHGFactorsText(st.stKWsim()->GHGfactors()) + ")";
   if (d.GrKind == gkDaily || d.GrKind == gkMonthEnd) title += ": " + std::to_string(ClampYear(st, display.Year));
   if (d.GrKind == gkProfile) title += ": " + FormatDateLabel(ProfileDate(st, display), true, true, true);
   return title;

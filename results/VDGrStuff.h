@@ -43,6 +43,7 @@ struct TGrData {
   Single sf = 1;
   Single YRangeMn = 0.15f;
   bool reciprocate = false;
+  bool ShowsGHGFactors = false;  // a CO2e graph: its title names the factors of the run
   std::string xLeg, yLeg;
   std::vector<std::string> CurveLegend, CurveTitle, CurveText_mnu;
   TGrCurveInts LC{};

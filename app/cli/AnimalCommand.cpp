@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/cli/Commands.h"
+#include "io/AnalysisDefaults.h"
 #include "io/AtomicFile.h"
 #include "model/AnimalIllustrations.h"
 
@@ -93,12 +94,14 @@ std::string PairedTable(const std::vector<const TIllustration*>& graphs) {
   return out;
 }
 
+// Values left out take the animal editor's defaults for the set (io/AnalysisDefaults).
 struct Options {
   std::string set, csv;
   bool mature = false, excessFat = false;
-  float intakeScale = 100;
+  float intakeScale = TGrowthSettings{}.IntakeScalePct;
   int days = 0;
-  float protein = 20, ndf = 50, ndfDig = 60;
+  float protein = 0, ndf = 0, ndfDig = 0;
+  CLI::Option *proteinOpt = nullptr, *ndfOpt = nullptr, *ndfDigOpt = nullptr;
 };
 
 int Write(const std::string& file, const std::string& text) {
@@ -111,11 +114,10 @@ int Run(const Options& o, const std::string& what) {
   if (!index) return Fail("Unknown animal parameter set \"" + o.set + "\"; the sets are *Sheep, *Cattle and *Dairy");
   const TKWanimal animal(*index);
   if (what == "growth") {
-    TGrowthSettings s;
-    s.Mature = o.mature;
+    TGrowthSettings s = AnimalGrowthDefaults(animal, o.mature);
     s.ExcessFat = o.excessFat;
     s.IntakeScalePct = o.intakeScale;
-    s.Days = o.days;
+    if (o.days > 0) s.Days = o.days;
     const TGrowthIllustration g = GrowthIllustration(animal, s);
     if (!g.Label10Months.empty()) std::cout << g.Label10Months << '\n';
     if (!g.Label16Months.empty()) std::cout << g.Label16Months << '\n';
@@ -127,7 +129,11 @@ int Run(const Options& o, const std::string& what) {
     return Write(o.csv, PairedTable({&g.Digestibility, &g.PastureMass, &g.Age}));
   }
   if (what == "lactation") {
-    const TLactationIllustration g = LactationIllustration(animal, TLactationSettings{o.protein, o.ndf, o.ndfDig});
+    TLactationSettings forage = AnimalLactationDefaults(animal);
+    if (o.proteinOpt->count() > 0) forage.ForageProteinPct = o.protein;
+    if (o.ndfOpt->count() > 0) forage.ForageNDFPct = o.ndf;
+    if (o.ndfDigOpt->count() > 0) forage.ForageNDFDigPct = o.ndfDig;
+    const TLactationIllustration g = LactationIllustration(animal, forage);
     std::cout << g.LabelTotalMilk << '\n' << g.LabelFCE << '\n';
     return Write(o.csv, SharedXTable("day", {&g.Weight, &g.Milk, &g.CumulativeMilk, &g.Foetus, &g.IntakeFat,
                                              &g.Energy, &g.Intake, &g.FCE}));
@@ -151,15 +157,24 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   common(growth);
   growth->add_flag("--mature", opts->mature, "Start from a mature animal");
   growth->add_flag("--excess-fat", opts->excessFat, "Excess fat growth");
-  growth->add_option("--intake-scale", opts->intakeScale, "Intake scale factor, %")->check(CLI::Range(0.0, 100.0));
-  growth->add_option("--days", opts->days, "Total number of days (default 365 mature, 1500 or 400 growing)")
+  growth->add_option("--intake-scale", opts->intakeScale, "Intake scale factor, %")
+      ->capture_default_str()
+      ->check(CLI::Range(0.0, 100.0));
+  growth->add_option("--days", opts->days, "Total number of days (default: " + AnimalGrowthDaysHelp() + ")")
       ->check(CLI::PositiveNumber);
   common(animal->add_subcommand("intake", "Intake response functions"));
   auto* lact = animal->add_subcommand("lactation", "One year of lactation followed by pregnancy on ad lib forage");
   common(lact);
-  lact->add_option("--protein", opts->protein, "Forage protein, %")->check(CLI::Range(10.0, 30.0));
-  lact->add_option("--ndf", opts->ndf, "Forage NDF, %")->check(CLI::Range(10.0, 70.0));
-  lact->add_option("--ndf-dig", opts->ndfDig, "Forage NDF digestibility, %");
+  const auto forageHelp = [](const char* what, Single TLactationSettings::*field) {
+    return std::string(what) + " (default: " + AnimalForageHelp(field) + ")";
+  };
+  opts->proteinOpt = lact->add_option("--protein", opts->protein,
+                                      forageHelp("Forage protein, %", &TLactationSettings::ForageProteinPct))
+                         ->check(CLI::Range(10.0, 30.0));
+  opts->ndfOpt = lact->add_option("--ndf", opts->ndf, forageHelp("Forage NDF, %", &TLactationSettings::ForageNDFPct))
+                     ->check(CLI::Range(10.0, 70.0));
+  opts->ndfDigOpt = lact->add_option("--ndf-dig", opts->ndfDig,
+                                     forageHelp("Forage NDF digestibility, %", &TLactationSettings::ForageNDFDigPct));
   common(animal->add_subcommand("trample", "Trampling of standing dead pasture by stock density"));
   return [animal, opts]() {
     for (const char* what : {"growth", "intake", "lactation", "trample"})

@@ -10,6 +10,7 @@
 
 #include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
+#include "app/cli/GwpOptions.h"
 #include "app/cli/RunGraphs.h"
 #include "app/cli/RunSetup.h"
 #include "io/SILOReader.h"
@@ -26,6 +27,7 @@ struct GraphOptions {
   int Loops = 0;
   bool Quiet = false;
   TGraphFilesOptions Files;
+  TGwpOptions Gwp;
 };
 
 TRunController* RunningController = nullptr;
@@ -73,6 +75,7 @@ int RunGraph(const GraphOptions& o) {
   RunningController = nullptr;
   if (!o.Quiet) std::cerr << "\r";
   if (!result.Completed) return Fail(result.Message);
+  ApplyGwpOptions(o.Gwp, *sim, *storage);
   return WriteCatalogueGraphs(o.Files, ids, *sim, *storage, run);
 }
 
@@ -91,6 +94,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
       ->check(CLI::PositiveNumber);
   sub->add_flag("--quiet", o->Quiet, "No progress");
   AddGraphDisplayOptions(sub, o->Files);
+  AddGwpOptions(sub, o->Gwp);
   return [o] { return RunGraph(*o); };
 });
 

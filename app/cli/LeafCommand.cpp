@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/cli/Commands.h"
+#include "io/AnalysisDefaults.h"
 #include "model/Pleaf.h"
 
 namespace verda::cli {
@@ -15,18 +16,21 @@ namespace {
 constexpr double DryMatterPercentPerNC = 45;
 constexpr double MaxTableRows = 100000;
 
+// The plant editor's leaf defaults; leaf N left out takes the pathway's reference (after --c4).
 struct LeafOptions {
-  double PPF = 750;
-  double T = 22;
-  double C = TPleaf::AmbientCO2;
-  double LeafN = 0.0888889 * DryMatterPercentPerNC;
+  double PPF = TLeafInputs{}.PPF;
+  double T = TLeafInputs{}.T;
+  double C = TLeafInputs{}.C;
+  double LeafN = 0;
+  CLI::Option* LeafNOpt = nullptr;
   bool C4 = false;
   bool Table = false;
   double TableMax = 2000;
   double TableStep = 100;
 };
 
-int RunLeaf(const LeafOptions& o) {
+int RunLeaf(LeafOptions o) {
+  if (o.LeafNOpt->count() == 0) o.LeafN = LeafDefaults(o.C4).LeafNPct;
   for (double v : {o.PPF, o.T, o.C, o.LeafN, o.TableMax, o.TableStep})
     if (!std::isfinite(v)) return Fail("Every value must be a finite number.");
   if (o.PPF < 0) return Fail("The photon flux must not be negative.");
@@ -70,7 +74,8 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   sub->add_option("--par", options->PPF, "Photon flux on the leaf, umol m-2 s-1")->capture_default_str();
   sub->add_option("--temp", options->T, "Leaf temperature, C")->capture_default_str();
   sub->add_option("--co2", options->C, "CO2 concentration, ppm")->capture_default_str();
-  sub->add_option("--leafn", options->LeafN, "Leaf N, % of dry weight")->capture_default_str();
+  options->LeafNOpt =
+      sub->add_option("--leafn", options->LeafN, "Leaf N, % of dry weight (default: " + LeafNDefaultHelp() + ")");
   sub->add_flag("--c4", options->C4, "A C4 leaf (default C3)");
   sub->add_flag("--table", options->Table, "Also print the light response from 0 to --table-max");
   sub->add_option("--table-max", options->TableMax, "Largest photon flux of the table")->capture_default_str();

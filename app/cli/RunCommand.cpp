@@ -1,15 +1,19 @@
-// verda-cli run: runs a simulation exactly as the window's Run button does, with a progress bar
-// on standard error; Ctrl-C stops it the way Stop does. Prints an annual summary, or JSON, and can
+// verda-cli run: runs a simulation exactly as the window's Run button does, with its progress on
+// standard error (a bar on a terminal, a line at each tenth otherwise); Ctrl-C stops it the way Stop does. Prints an annual summary, or JSON, and can
 // write every stored day as CSV.
 #include <csignal>
 #include <iostream>
 #include <memory>
 
+#include <unistd.h>
+
 #include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
+#include "app/cli/GwpOptions.h"
 #include "app/cli/RunExport.h"
 #include "app/cli/RunGraphs.h"
 #include "app/cli/RunSetup.h"
+#include "io/ProgressText.h"
 #include "io/SILOReader.h"
 #include "io/StorageExport.h"
 #include "model/KWUtils.h"
@@ -28,19 +32,13 @@ struct RunOptions {
   bool quiet = false;
   bool json = false;
   TGraphFilesOptions graphs;
+  TGwpOptions gwp;
 };
 
 TRunController* RunningController = nullptr;
 
 extern "C" void StopOnInterrupt(int) {
   if (RunningController != nullptr) RunningController->Stop();
-}
-
-void DrawProgress(Integer percent) {
-  const int width = 40;
-  const int filled = static_cast<int>(percent) * width / 100;
-  std::cerr << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
-            << std::string(static_cast<std::size_t>(width - filled), ' ') << "] " << percent << "%" << std::flush;
 }
 
 int RunRun(const RunOptions& o) {
@@ -54,20 +52,17 @@ int RunRun(const RunOptions& o) {
   const std::filesystem::path climateFile = setup.ClimateFile;
   run.SetSILOClimate([climateFile](TClimate& climate) { return ReadSILOFile(climate, climateFile); });
   run.SetRunDates(setup.Dates);
-  bool drawn = false;
-  if (!o.quiet)
-    run.Hooks.Progress = [&drawn](Integer percent) {
-      DrawProgress(percent);
-      drawn = true;
-    };
+  TProgressText progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
+  if (!o.quiet) run.Hooks.Progress = [&progress](Integer percent) { progress.Show(percent); };
 
   RunningController = &run;
   const auto previous = std::signal(SIGINT, StopOnInterrupt);
   const TRunResult result = run.RunSimulation();
   std::signal(SIGINT, previous);
   RunningController = nullptr;
-  if (drawn) std::cerr << "\n";
+  progress.Finish();
   if (!result.Completed) return Fail(result.Message);
+  ApplyGwpOptions(o.gwp, *sim, *storage);
 
   if (o.json) {
     std::cout << StorageAnnualJson(*storage);
@@ -90,9 +85,10 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   sub->add_option("--loops", o->loops, "Passes over the period; results are stored in the last")->check(CLI::PositiveNumber);
   sub->add_option("--csv", o->csv, "Write every stored day as CSV files into this folder");
   sub->add_flag("--quiet", o->quiet, "No progress bar");
-  sub->add_flag("--json", o->json, "Print the annual totals of every paddock and animal item as JSON");
+  sub->add_flag("--json", o->json, "Print the annual values of every paddock and animal item as JSON (sums of fluxes, means of levels)");
   AddRunGraphsOptions(sub, o->graphs);
   AddRunExportOptions(*sub);
+  AddGwpOptions(sub, o->gwp);
   return [o] { return RunRun(*o); };
 });
 

@@ -83,6 +83,8 @@ int ExportAfterRun(TKWsim& sim, const TStorage& storage, const std::string& simF
         return Fail("Paddock " + std::to_string(p) + " is not simulated");
       engine.exPdk[p] = true;
     }
+    // The soil profile sheets follow the first paddock exported.
+    engine.ex_L_pdkNo = list.front();
   }
   if (!o.animals.empty()) {
     std::vector<int> list;

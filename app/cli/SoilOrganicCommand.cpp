@@ -8,6 +8,7 @@
 
 #include "app/cli/Commands.h"
 #include "app/cli/SoilCommand.h"
+#include "io/AnalysisDefaults.h"
 #include "io/AtomicFile.h"
 #include "model/KWNutrientIllustration.h"
 
@@ -30,10 +31,13 @@ Integer NutrientSetIndex(const std::string& name) {
   return 0;
 }
 
+// Values left out take the soil nutrient editor's defaults (io/AnalysisDefaults); the bulk
+// density and clay fraction are those of the set's soil profile.
 struct OrganicOptions {
   std::string set;
   std::string csv;
   TOMIllustrationInput input;
+  CLI::Option *bdOpt = nullptr, *clayOpt = nullptr;
   bool once = false;
 };
 
@@ -41,9 +45,12 @@ int RunOrganic(const OrganicOptions& o) {
   const Integer index = NutrientSetIndex(o.set);
   if (index == 0)
     return Fail("Unknown soil nutrient set \"" + o.set + "\" (built-in: *Low OM, *Medium OM, *High OM)");
-  TOMIllustrationInput input = o.input;
-  input.DailyInput = !o.once;
   const TKWnutrient set(index);
+  TOMIllustrationInput input = o.input;
+  const TOMIllustrationInput defaults = OMIllustrationDefaults(set);
+  if (o.bdOpt->count() == 0) input.BD = defaults.BD;
+  if (o.clayOpt->count() == 0) input.fClay = defaults.fClay;
+  input.DailyInput = !o.once;
   const auto rows = RunOMIllustration(set.Params(), input);
   std::string text =
       "day,C_total_pct,C_labile_pct,C_slow_pct,C_inert_pct,CN_total,CN_labile,CN_slow,CN_inert,"
@@ -76,12 +83,17 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   cmd->add_option("--scale", in.RateScale, "Decay-rate scale factor (0 to 1)")
       ->capture_default_str()
       ->check(CLI::Range(0.0, 1.0));
-  cmd->add_option("--bd", in.BD, "Bulk density for illustration, kg/m3")
-      ->capture_default_str()
-      ->check(CLI::PositiveNumber);
-  cmd->add_option("--clay", in.fClay, "Clay fraction for illustration")
-      ->capture_default_str()
-      ->check(CLI::Range(0.0, 1.0));
+  const TOMIllustrationInput profile = OMIllustrationDefaults(TKWnutrient(1));
+  options->bdOpt = cmd->add_option("--bd", in.BD,
+                                   fmt::format("Bulk density for illustration, kg/m3 (default: the set's soil "
+                                               "profile, {:g} for every built-in set)",
+                                               profile.BD))
+                       ->check(CLI::PositiveNumber);
+  options->clayOpt = cmd->add_option("--clay", in.fClay,
+                                     fmt::format("Clay fraction for illustration (default: the set's soil profile, "
+                                                 "{:g} for every built-in set)",
+                                                 profile.fClay))
+                         ->check(CLI::Range(0.0, 1.0));
   return [options] { return RunOrganic(*options); };
 });
 

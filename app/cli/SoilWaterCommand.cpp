@@ -10,19 +10,21 @@
 
 #include "app/cli/Commands.h"
 #include "app/cli/SoilCommand.h"
+#include "io/AnalysisDefaults.h"
 #include "io/AtomicFile.h"
 #include "model/SoilWaterAnalyses.h"
 
 namespace verda::cli {
 namespace {
 
+// The soil water editor's defaults (io/AnalysisDefaults), the same for every set.
 struct SoilWaterOptions {
   std::string set;
   std::string mode = "drydown";
-  int days = 10;
-  float amount = 25;
-  int frequency = 7;
-  int hours = 4;
+  int days = SoilWaterBehaviourDefaults().Days;
+  float amount = SoilWaterBehaviourDefaults().PulseAmount;
+  int frequency = SoilWaterBehaviourDefaults().PulseFrequency;
+  int hours = SoilWaterBehaviourDefaults().Hours;
   std::string csv;
 };
 
@@ -73,7 +75,7 @@ int RunSoilWater(const SoilWaterOptions& o) {
   if (type == 0)
     return Fail("Unknown soil water set \"" + o.set +
                 "\" (built-in sets: *Light, *Medium, *Heavy, *Duplex)");
-  TSoilWaterBehaviourInputs in;
+  TSoilWaterBehaviourInputs in = SoilWaterBehaviourDefaults();
   if (!ParseMode(o.mode, in.Mode))
     return Fail("Unknown mode \"" + o.mode + "\" (drydown, wetup or pulse)");
   if (o.days < 1) return Fail("The number of days must be at least 1");

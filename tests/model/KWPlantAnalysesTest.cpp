@@ -75,25 +75,38 @@ TEST(KWPlantAnalysesTest, CropPhenologyNeedsClimateAndWarnsOfIncompleteCycles) {
   EXPECT_DOUBLE_EQ(r.Stages[0].MeanDaysAfterSowing, wheat.Params().days2emergence);
   EXPECT_EQ(r.Stages[0].MeanDay, 25);
   EXPECT_EQ(r.Stages[0].MeanMonth, 5);
-  // 10 degree-days a day: stem elongation after 51 days of accumulation from emergence.
-  EXPECT_DOUBLE_EQ(r.Stages[1].MeanDaysAfterSowing, 10 + 50);
+  // 10 degree-days a day from the day after emergence: 510 > 500 on the 51st day.
+  EXPECT_DOUBLE_EQ(r.Stages[1].MeanDaysAfterSowing, 10 + 51);
   for (std::size_t i = 1; i < r.Stages.size(); ++i)
     EXPECT_GT(r.Stages[i].MeanDaysAfterSowing, r.Stages[i - 1].MeanDaysAfterSowing);
   EXPECT_TRUE(r.Warnings.empty());
   EXPECT_EQ(climate.Today(), start + 3);
+  // The years behind the means: both alike in a constant climate.
+  ASSERT_EQ(r.Seasons.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(r.Seasons[k].Sown, EncodeDate(2001 + static_cast<Integer>(k), 5, 15));
+    ASSERT_EQ(r.Seasons[k].DaysAfterSowing.size(), r.Stages.size());
+    for (std::size_t i = 0; i < r.Stages.size(); ++i)
+      EXPECT_EQ(r.Seasons[k].DaysAfterSowing[i], r.Stages[i].MeanDaysAfterSowing);
+  }
 
   const TCropPhenologyResult late = RunCropPhenologyAnalysis(wheat, climate, 1, 11);
   EXPECT_EQ(late.Years, 2);
   EXPECT_EQ(late.Stages.back().Years, 1);
+  ASSERT_EQ(late.Seasons.size(), 2u);
+  EXPECT_GT(late.Seasons[0].DaysAfterSowing.back(), 0);
+  EXPECT_EQ(late.Seasons[1].DaysAfterSowing.back(), -1);  // still unripe at the end of the record
+  EXPECT_DOUBLE_EQ(late.Stages.back().MeanDaysAfterSowing, late.Seasons[0].DaysAfterSowing.back());
   ASSERT_EQ(late.Warnings.size(), 1u);
   EXPECT_EQ(late.Warnings[0], CropCycleIncompleteMessage);
 
-  // Winter wheat: nights of 8 C give 2 degree-days of cold; 300 are passed on vegetative day 151.
+  // Winter wheat: nights of 8 C give 2 degree-days of cold from the day after emergence; 300 are
+  // passed on vegetative day 151.
   const TCropPhenologyResult winter = RunCropPhenologyAnalysis(TKWPlant(1, pkCrop), climate, 15, 3);
   ASSERT_EQ(winter.Stages.size(), 7u);
   EXPECT_EQ(winter.Stages[0].Name, "Vernalisation");
   EXPECT_EQ(winter.Stages[0].Years, 2);
-  EXPECT_DOUBLE_EQ(winter.Stages[0].MeanDaysAfterSowing, 10 + 150);
+  EXPECT_DOUBLE_EQ(winter.Stages[0].MeanDaysAfterSowing, 10 + 151);
 }
 
 }  // namespace

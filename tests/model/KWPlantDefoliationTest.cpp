@@ -7,6 +7,8 @@ namespace verda {
 namespace {
 
 using test::DayWeather;
+using test::SetLoam;
+using test::SetSoilN;
 using test::SetSwardProfile;
 using test::Switches;
 
@@ -103,6 +105,8 @@ TEST(KWPlantDefoliationTest, CutOfACropCarryingGrain) {
   TKWPlant p(5, pkCrop);  // turnip: the bulb fills during the vegetative phase
   p.SetVDOptions(Switches(false, true));
   TPlant_env e = DayWeather(10, 24);
+  SetLoam(p, e);  // a moist soil with mineral N: the crop grows through its vegetative phase
+  SetSoilN(e, 0.0005f, 8, 0.0001f, 2);
   p.Init(1);
   p.DoSowing();
   const TDateTime sow = EncodeDate(2001, 12, 1);

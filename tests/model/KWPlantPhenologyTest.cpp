@@ -48,7 +48,7 @@ TEST(KWPlantPhenologyTest, ThermalTimeThresholdPassesOnlyWhenExceeded) {
     if (p.Phase() == 3) elongated = day;
   }
   EXPECT_EQ(emerged, pp.days2emergence);
-  EXPECT_EQ(elongated - emerged + 1, 21);  // 210 > 200 on the 21st day of accumulation
+  EXPECT_EQ(elongated - emerged, 21);  // from the day after emergence, 210 > 200 on the 21st day
   EXPECT_FLOAT_EQ(p.Phenology().veg2se_Tsum_count, 210);
   EXPECT_FLOAT_EQ(p.Phenology().veg2a_Tsum_count, 210);
 }
@@ -88,10 +88,12 @@ TEST(KWPlantPhenologyTest, WinterCerealNeedsColdNightsBeforeThermalTimeCounts) {
       EXPECT_TRUE(p.Vars().vswitch);
       EXPECT_GT(p.Phenology().veg2se_Tsum_count, 0);
     }
-    // The root front reaches full depth on vegetative day 30 and stays there.
+    // depth[n] is vegetative day n (0 the day of emergence, which keeps the starting depth); the
+    // root front reaches full depth on vegetative day 30 and stays there.
     ASSERT_GE(depth.size(), 40u);
-    EXPECT_NEAR(depth[14], 0.1 + 0.9 * 0.5, 1e-6);
-    for (std::size_t i = 29; i < depth.size(); ++i) EXPECT_FLOAT_EQ(depth[i], p.Params().Wr_depth_mx);
+    EXPECT_FLOAT_EQ(depth[0], p.Params().Wr_depth_0_annual);
+    EXPECT_NEAR(depth[15], 0.1 + 0.9 * 0.5, 1e-6);
+    for (std::size_t i = 30; i < depth.size(); ++i) EXPECT_FLOAT_EQ(depth[i], p.Params().Wr_depth_mx);
     EXPECT_EQ(p.Lmx_Wr(), p.LayerB(p.Params().Wr_depth_mx));
   }
 }
@@ -142,7 +144,8 @@ TEST(KWPlantPhenologyTest, CerealFromSowingToHarvest) {
   SetSwardProfile(p, e);
   p.RunOneDay();
   p.CalcMassBalance();
-  EXPECT_NEAR(p.Vars().Balance[elC], 0, 1e-8);
+  // The harvest day's balance moves the whole crop: its float rounding scales with the crop before.
+  EXPECT_NEAR(p.Vars().Balance[elC], 0, 1e-6 * (before.Wshoot[elC] + before.Wroot[elC]));
   EXPECT_NEAR(p.Vars().Balance[elN], 0, 1e-9);
 
   // Fallow: no growth, but standing dead and roots still turn over.
@@ -155,6 +158,62 @@ TEST(KWPlantPhenologyTest, CerealFromSowingToHarvest) {
     EXPECT_GT(v.W_shoot2litter[elC], 0);
     EXPECT_GT(v.W_root2soil[elC][1], 0);
     EXPECT_NEAR(v.Balance[elC], 0, 1e-8);
+  }
+}
+
+// The phase counters of a crop in a constant climate (10 degree-days a day, nights 2 C below the
+// vernalisation threshold). On the day a phase is entered, that phase's counters stay at 0 (the
+// day's thermal time went to the phase just left); they count from the next day. Entry days by
+// hand: emergence on day 10; winter wheat vernalised on vegetative day 151 (302 > 300), then 21,
+// 11, 26, 21 and 31 days of accumulation for targets 200, 100, 250, 200, 300; the bulb 151 and
+// 21 days for 1500 and 200; the leafy crop vernalised on day 151, then 51 and 71 days for 500
+// and 700.
+TEST(KWPlantPhenologyTest, EachPhaseCountsFromTheDayAfterItIsEntered) {
+  struct TCase {
+    Integer Type;
+    std::vector<std::pair<Integer, int>> Entries;  // phase, day after sowing it is entered
+  };
+  const std::vector<TCase> cases{
+      {1, {{2, 10}, {3, 181}, {4, 192}, {5, 218}, {6, 239}, {7, 270}}},
+      {5, {{2, 10}, {3, 161}, {4, 182}}},
+      {6, {{2, 10}, {3, 211}, {4, 282}}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Type);
+    TPlant_env e = DayWeather(8, 22);
+    TKWPlant p = SownCrop(c.Type, e);
+    const bool cereal = p.CropKind() == ckCereal;
+    // The counter of the phase and its value after one day of counting.
+    const auto counter = [&](Integer phase) -> double {
+      const TPlantPhenology& ph = p.Phenology();
+      if (phase == 2) return ph.veg_day_count;
+      if (!cereal) return ph.a2m_Tsum_count;
+      const Single counts[] = {ph.se2b_Tsum_count, ph.b2a_Tsum_count, ph.a2sd_Tsum_count, ph.sd2m_Tsum_count};
+      return counts[phase - 3];
+    };
+    const TDateTime sow = EncodeDate(2001, 3, 15);
+    std::vector<std::pair<Integer, int>> entered;
+    Integer last = p.Phase();
+    for (int day = 1; day <= 400 && last != c.Entries.back().first; ++day) {
+      RunDay(p, sow + day, e);
+      const Integer phase = p.Phase();
+      if (phase == last) continue;
+      entered.emplace_back(phase, day);
+      last = phase;
+      if (phase == c.Entries.back().first) break;
+      EXPECT_EQ(counter(phase), 0) << "phase " << phase << " on its first day";
+      if (phase == 2) {
+        EXPECT_EQ(p.Phenology().vern_Tsum_count, 0);
+        EXPECT_EQ(p.Phenology().veg2se_Tsum_count + p.Phenology().veg2a_Tsum_count, 0);
+      }
+      RunDay(p, sow + ++day, e);
+      ASSERT_EQ(p.Phase(), phase);
+      EXPECT_EQ(counter(phase), phase == 2 ? 1 : 10) << "phase " << phase << " on its second day";
+      if (phase == 2 && p.Params().vernalize) {
+        EXPECT_EQ(p.Phenology().vern_Tsum_count, 2);
+      }
+    }
+    EXPECT_EQ(entered, c.Entries);
   }
 }
 

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "farm/KWSim.h"
+#include "results/GraphFill.h"
+#include "results/KWSimStorage.h"
 
 namespace verda {
 namespace {
@@ -168,6 +170,22 @@ TEST(GrStuffTest, GreenhouseGasScaleFactorsTakeTheCoefficients) {
   EXPECT_EQ(c.at(303).YRangeMn, 0.15f);
 }
 
+// The CO2e graphs name the factors of the run in their titles; other graphs keep theirs.
+TEST(GrStuffTest, GreenhouseGasGraphTitlesNameTheFactors) {
+  Catalogue c;
+  c.sim->SetGHGfactors({28, 265});
+  c.gr.Init();
+  TStorage st;
+  st.SetstKWsim(c.sim.get());
+  const TGraphDisplay display{};
+  EXPECT_EQ(GraphTitle(c.at(401), display, st), "Annual CO2e emission (GWP AR5: CH4 28, N2O 265)");
+  EXPECT_EQ(GraphTitle(c.at(405), display, st), "Annual CH4 emission as CO2e (GWP AR5: CH4 28, N2O 265)");
+  c.sim->SetGHGfactors({30, 265});
+  EXPECT_EQ(GraphTitle(c.at(417), display, st), "Annual N2O emission (GWP: CH4 30, N2O 265)");
+  EXPECT_EQ(GraphTitle(c.at(413), display, st), "Soil carbon emission as CO2e");
+  EXPECT_EQ(GraphTitle(c.at(404), display, st), "Annual CH4 emission");
+}
+
 // A sample of the table: kinds, items, families, legends and scale factors.
 TEST(GrStuffTest, DefinitionsOfTheTable) {
   Catalogue c;
@@ -189,6 +207,7 @@ TEST(GrStuffTest, DefinitionsOfTheTable) {
       {118, gkProfile, TGraphType::Line, 1, 0, "Soil water content", "Depth, m", 100},
       {204, gkDaily, TGraphType::Line, 2, 118, "Denitrification", "( g N / ha ) / day", 1000},
       {282, gkProfile, TGraphType::Line, 3, 4, "N concentration", "Depth, m", 1},
+      {288, gkMonthStats, TGraphType::Line, 8, 154, "Monthly dung C", "( kg C / ha ) / month", 1},
       {400, gkAnnual, TGraphType::Bar, 1, 163, "Annual net carbon input", "( t C / ha ) / yr", -0.001f},
       {605, gkDaily, TGraphType::Line, 6, 1, "Intake", "( kg dwt / animal ) / day", 1},
       {606, gkDaily, TGraphType::Line, 1, 7, "ME intake", "( MJ / animal ) / day", 1},

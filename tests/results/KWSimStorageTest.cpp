@@ -4,8 +4,10 @@
 
 #include <memory>
 
+#include "farm/GHGFactorPresets.h"
 #include "farm/KWSim.h"
 #include "model/KWUtils.h"
+#include "results/GHGFactorsChange.h"
 
 namespace verda {
 namespace {
@@ -32,9 +34,9 @@ struct TwoPaddockFarm {
   TStorage storage;
 };
 
-// The whole farm is area-weighted (0.25 and 0.75) and the whole herd head-weighted (0.75 and 0.25),
-// for days and annual totals, layers included.
-TEST(KWSimStorageTest, WholeFarmWeightsComeFromAreasAndHeads) {
+// The whole farm is area-weighted (0.25 and 0.75) for days and annual values, layers included;
+// the whole herd is weighted by the head counts of each day and its head count is their total.
+TEST(KWSimStorageTest, WholeFarmByAreaAndWholeHerdByTheDaysHeadCounts) {
   TwoPaddockFarm f;
   TStorage& s = f.storage;
   ASSERT_EQ(s.NoPdks(), 2);
@@ -44,8 +46,11 @@ TEST(KWSimStorageTest, WholeFarmWeightsComeFromAreasAndHeads) {
     s.St_pdk[stpET].Setx(2, 0, 2001, doy, 8.0f);
     s.St_pdk_L[stlth].Setx(1, 5, 2001, doy, 0.2f);
     s.St_pdk_L[stlth].Setx(2, 5, 2001, doy, 0.4f);
+    s.St_an[staNo].Setx(1, 0, 2001, doy, 120.0f);
     s.St_an[staW].Setx(1, 0, 2001, doy, 40.0f);
-    s.St_an[staW].Setx(2, 0, 2001, doy, 80.0f);
+    // The second group is on the farm on the first 100 days only.
+    s.St_an[staNo].Setx(2, 0, 2001, doy, doy <= 100 ? 300.0f : 0.0f);
+    s.St_an[staW].Setx(2, 0, 2001, doy, doy <= 100 ? 80.0f : 0.0f);
   }
   s.CalcTotals();
   EXPECT_FLOAT_EQ(s.St_pdk[stpET].Getx(0, 0, 2001, 17), 7.0f);
@@ -53,12 +58,22 @@ TEST(KWSimStorageTest, WholeFarmWeightsComeFromAreasAndHeads) {
   EXPECT_FLOAT_EQ(s.St_pdk[stpET].Getx(0, 0, 2001, 0), 0.25f * 1460.0f + 0.75f * 2920.0f);
   EXPECT_FLOAT_EQ(s.St_pdk_L[stlth].Getx(0, 5, 2001, 17), 0.35f);
   EXPECT_EQ(s.St_pdk_L[stlth].Getx(0, 5, 2001, 0), 0.0f);
-  EXPECT_FLOAT_EQ(s.St_an[staW].Getx(0, 0, 2001, 17), 50.0f);
 
+  EXPECT_FLOAT_EQ(s.St_an[staNo].Getx(0, 0, 2001, 17), 420.0f);
+  EXPECT_FLOAT_EQ(s.St_an[staNo].Getx(0, 0, 2001, 200), 120.0f);
+  EXPECT_FLOAT_EQ(s.St_an[staW].Getx(0, 0, 2001, 17), (120.0f * 40 + 300.0f * 80) / 420);
+  EXPECT_FLOAT_EQ(s.St_an[staW].Getx(0, 0, 2001, 200), 40.0f);
+  // Annual: the head count is the mean of the days, the live weight the mean over the head-days.
+  EXPECT_FLOAT_EQ(s.St_an[staNo].Getx(2, 0, 2001, 0), 300.0f * 100 / 365);
+  EXPECT_FLOAT_EQ(s.St_an[staNo].Getx(0, 0, 2001, 0), 120.0f + 300.0f * 100 / 365);
+  EXPECT_FLOAT_EQ(s.St_an[staW].Getx(2, 0, 2001, 0), 80.0f);
+  EXPECT_FLOAT_EQ(s.St_an[staW].Getx(0, 0, 2001, 0),
+                  static_cast<Single>((120.0 * 365 * 40 + 300.0 * 100 * 80) / (120.0 * 365 + 300.0 * 100)));
+  // The groups' head counts at the end of the run play no part.
   f.sim->SetNoAnimals(f.sim->AnimalCat(), 1, 0);
   f.sim->SetNoAnimals(f.sim->AnimalCat(), 3, 0);
   s.CalcTotals();
-  EXPECT_EQ(s.St_an[staW].Getx(0, 0, 2001, 17), 0.0f);  // no animals: all weights 0
+  EXPECT_FLOAT_EQ(s.St_an[staW].Getx(0, 0, 2001, 17), (120.0f * 40 + 300.0f * 80) / 420);
 }
 
 // Net emission: soil carbon gained counts against methane and nitrous oxide, with the farm's
@@ -89,6 +104,40 @@ TEST(KWSimStorageTest, NetEmissionFollowsTheGreenhouseFactors) {
   EXPECT_NEAR(s.St_pdk[stpCO2e].Getx(0, 0, 2002, 40), 0.25 * e, 1e-4);
   EXPECT_NEAR(s.St_pdk[stpCO2e].Getx(0, 0, 2002, 0), e, 1e-4);
   EXPECT_EQ(s.St_pdk[stpCO2e].Getx(1, 0, 2002, 41), 0.0f);
+}
+
+// Each preset recomputes the stored net emission of a fixture day: soil C gained 2.0, stock CH4 C
+// 0.3, fire CH4 C 0.1, soil N2O N 0.02, fire N2O N 0.01 (kg/ha), so by hand the net emission is
+// 1.3333333 x 0.4 x CH4 factor + 1.5714286 x 0.03 x N2O factor - 3.6666667 x 2.
+TEST(KWSimStorageTest, EachGreenhouseGasPresetRecomputesTheNetEmission) {
+  TwoPaddockFarm f;
+  TStorage& s = f.storage;
+  s.St_pdk[stpdWOrgC].Setx(1, 0, 2001, 100, 2.0f);
+  s.St_pdk[stpCresp_An_CH4].Setx(1, 0, 2001, 100, 0.3f);
+  s.St_pdk[stpFire_CH4].Setx(1, 0, 2001, 100, 0.1f);
+  s.St_pdk[stpDeNitrN2O].Setx(1, 0, 2001, 100, 0.02f);
+  s.St_pdk[stpFire_N2O].Setx(1, 0, 2001, 100, 0.01f);
+  struct TCase {
+    const char* Preset;
+    TGHGfactors Factors;
+    double NetEmission;  // kg CO2e/ha on the fixture day
+  };
+  const TCase cases[] = {{"AR2", {21, 310}, 11.2 + 14.614286 - 7.333333},
+                         {"AR4", {25, 298}, 13.333333 + 14.048571 - 7.333333},
+                         {"AR5", {28, 265}, 14.933333 + 12.492857 - 7.333333},
+                         {"AR6", {27, 273}, 14.4 + 12.87 - 7.333333}};
+  ASSERT_EQ(GHGPresets().size(), std::size(cases));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Preset);
+    const TGHGPreset* preset = FindGHGPreset(c.Preset);
+    ASSERT_NE(preset, nullptr);
+    EXPECT_EQ(preset->Factors, c.Factors);
+    ChangeGHGfactors(*f.sim, s, preset->Factors);
+    EXPECT_EQ(f.sim->GHGfactors(), c.Factors);
+    EXPECT_NEAR(s.St_pdk[stpCO2e].Getx(1, 0, 2001, 100), c.NetEmission, 1e-4);
+    EXPECT_NEAR(s.St_pdk[stpCO2e].Getx(1, 0, 2001, 0), c.NetEmission, 1e-4);  // the annual total follows
+    EXPECT_NEAR(s.St_pdk[stpCO2e].Getx(0, 0, 2001, 100), 0.25 * c.NetEmission, 1e-4);
+  }
 }
 
 // The day's outputs of a simulated day land in the unit of their paddock, converted.
