@@ -97,11 +97,24 @@ void ReadSILOBytes(std::string_view bytes) {
 
 void ReadParamSetBytes(std::string_view bytes) {
   pugi::xml_document doc;
-  if (!doc.load_buffer(bytes.data(), bytes.size())) return;
-  ReadSet(doc, kwPlantElement, TKWPlant(1, pkPasture), LoadPlantFromXML);
-  ReadSet(doc, kwWaterElement, TKWwater(), LoadWaterFromXML);
-  ReadSet(doc, kwNutrientElement, TKWnutrient(1), LoadNutrientFromXML);
-  ReadSet(doc, kwAnimalElement, TKWanimal(1), LoadAnimalFromXML);
+  if (doc.load_buffer(bytes.data(), bytes.size())) {
+    ReadSet(doc, kwPlantElement, TKWPlant(1, pkPasture), LoadPlantFromXML);
+    ReadSet(doc, kwWaterElement, TKWwater(), LoadWaterFromXML);
+    ReadSet(doc, kwNutrientElement, TKWnutrient(1), LoadNutrientFromXML);
+    ReadSet(doc, kwAnimalElement, TKWanimal(1), LoadAnimalFromXML);
+  }
+  // The same bytes as a parameter set file, read the way the library and an import read it.
+  const std::string file = WriteScratch("set.xml", bytes).string();
+  TFileProps props;
+  std::string error;
+  TKWPlant plant(1, pkPasture);
+  LoadPlantFile(file, kwPlantElement, props, plant, &error);
+  TKWwater water;
+  LoadWaterFile(file, kwWaterElement, props, water, &error);
+  TKWnutrient nutrient(1);
+  LoadNutrientFile(file, kwNutrientElement, props, nutrient, &error);
+  TKWanimal animal(1);
+  LoadAnimalFile(file, kwAnimalElement, props, animal, &error);
 }
 
 void ReadWorkbookBytes(std::string_view bytes) {
