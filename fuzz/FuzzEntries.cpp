@@ -103,17 +103,22 @@ void ReadParamSetBytes(std::string_view bytes) {
     ReadSet(doc, kwNutrientElement, TKWnutrient(1), LoadNutrientFromXML);
     ReadSet(doc, kwAnimalElement, TKWanimal(1), LoadAnimalFromXML);
   }
-  // The same bytes as a parameter set file, read the way the library and an import read it.
+  // The same bytes as a parameter set file, read the way a simulation's sets are refreshed from
+  // the library: into sets that hold their defaults.
   const std::string file = WriteScratch("set.xml", bytes).string();
   TFileProps props;
   std::string error;
   TKWPlant plant(1, pkPasture);
+  plant.SetDefs();
   LoadPlantFile(file, kwPlantElement, props, plant, &error);
   TKWwater water;
+  water.SetDefs();
   LoadWaterFile(file, kwWaterElement, props, water, &error);
   TKWnutrient nutrient(1);
+  nutrient.SetDefs();
   LoadNutrientFile(file, kwNutrientElement, props, nutrient, &error);
   TKWanimal animal(1);
+  animal.SetDefs();
   LoadAnimalFile(file, kwAnimalElement, props, animal, &error);
 }
 
