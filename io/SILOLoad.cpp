@@ -2,7 +2,9 @@
 // message when that fails.
 #include <system_error>
 
+#include "io/InputLimits.h"
 #include "io/SILOReader.h"
+#include "model/ClimateChecks.h"
 
 namespace verda {
 
@@ -33,8 +35,18 @@ TSILOLoadResult LoadSILOClimate(TClimate& climate, const std::filesystem::path& 
     r.FileName = moved;
   }
   r.FileFound = true;
+  if (std::string tooLarge = InputTooLarge(r.FileName, TInputKind::SILOClimate); !tooLarge.empty()) {
+    r.Message = std::move(tooLarge);
+    return r;
+  }
   r.ReadResult = ReadSILOFile(climate, r.FileName);
   r.Loaded = r.ReadResult == SILOReadGood || r.ReadResult == SILOReadNoSummary;
+  if (r.Loaded)
+    if (std::string impossible = ImpossibleClimateRecord(climate); !impossible.empty()) {
+      r.Loaded = false;
+      r.Message = std::move(impossible);
+      return r;
+    }
   if (!r.Loaded) r.Message = ClimateFileProblemMessage;
   return r;
 }

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "io/InputLimits.h"
 #include "model/KWMath.h"
 #include "model/KWUtils.h"
 
@@ -153,6 +154,7 @@ bool ParseDay(std::string_view line, TSILODay& day) {
 }
 
 bool ReadWholeFile(const std::filesystem::path& fileName, std::string& text) {
+  if (!InputTooLarge(fileName, TInputKind::SILOClimate).empty()) return false;
   std::ifstream in(fileName, std::ios::binary);
   if (!in) return false;
   std::ostringstream buffer;

@@ -17,6 +17,7 @@ std::string LayoutKey(const std::string& layoutsKey, Integer i) { return layouts
 
 void TVDFrmOptions::ReadFromReg() {
   TSettingsRegistry reg(FRegistryFile);
+  reg.SetReadOnly(FRegistryReadOnly);
   Fkw = reg.KeyExists(KwKey);
   // A variant without a settings key has nothing in the store.
   if (FRegKey.empty()) return;
@@ -97,6 +98,7 @@ void TVDFrmOptions::ReadMru(TSettingsRegistry& reg) {
 void TVDFrmOptions::SaveToReg() {
   if (FRegKey.empty()) return;
   TSettingsRegistry reg(FRegistryFile);
+  reg.SetReadOnly(FRegistryReadOnly);
   if (reg.OpenKey(FRegKey, true)) {
     reg.WriteString("CurrentDir", FCurrentDir);
     reg.WriteString("CurrentClimateDir", FCurrentClimateDir);
@@ -140,6 +142,7 @@ void TVDFrmOptions::SaveToReg() {
 void TVDFrmOptions::SaveClimateFileConfig() {
   if (FRegKey.empty()) return;
   TSettingsRegistry reg(FRegistryFile);
+  reg.SetReadOnly(FRegistryReadOnly);
   if (reg.OpenKey(FRegKey + TVDClimateFileConfig::RegSubKey, true)) FClimateFileConfig.SaveToReg(reg);
   reg.CloseKey();
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "io/InputLimits.h"
 #include "io/WorkbookSources.h"
 
 namespace verda {
@@ -83,6 +84,10 @@ void TWorkbook::OpenSource(std::string& error) {
     error = "the file does not exist";
     return;
   }
+  if (!InputTooLarge(fileName, TInputKind::Workbook).empty()) {
+    error = "the file is larger than any climate workbook";
+    return;
+  }
   std::string bytes;
   if (!ReadFileBytes(fileName, bytes)) {
     error = "the file cannot be read";
@@ -91,6 +96,8 @@ void TWorkbook::OpenSource(std::string& error) {
   const std::string_view head(bytes);
   if (head.substr(0, 4) == ZipSignature && !PackageSizesPossible(head)) {
     error = MsgDamaged;
+  } else if (head.substr(0, 4) == ZipSignature && ZipDeclaredSize(head) > ZipInflatedLimit) {
+    error = "the file's parts inflate to more than any climate workbook holds";
   } else if (head.substr(0, 4) == ZipSignature) {
     FSource = LooksLikeOds(head) ? OpenOdsSource(std::move(bytes), error) : OpenXlsxSource(std::move(bytes), error);
   } else if (head.substr(0, 8) == CompoundSignature) {
