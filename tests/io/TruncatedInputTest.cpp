@@ -63,14 +63,21 @@ TOutcome ReadWaterSet(const fs::path& file) {
   return out;
 }
 
-// The settings store refuses a file it cannot read by setting it aside and going on from defaults.
+std::string FileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The settings store goes on from its defaults when it cannot read its file, and tells so on the
+// standard error; the file is kept as it was (or set aside when it is the program's own store).
 TOutcome ReadSettings(const fs::path& file) {
+  const std::string before = FileText(file);
   TOutcome out;
   {
     TSettingsRegistry reg(file);
     out.Read = reg.OpenKeyReadOnly("\\Software\\Corvane\\rvs5") && reg.ReadString("Name").has_value();
   }
-  if (!out.Read && fs::exists(file.string() + ".damaged")) out.Message = "set aside";
+  if (!out.Read && (FileText(file) == before || fs::exists(file.string() + ".damaged"))) out.Message = "kept";
   return out;
 }
 
