@@ -7,6 +7,7 @@
 #include "ui/dialogs/FrmAbout.h"
 #include "ui/dialogs/FrmCopyMsg.h"
 #include "ui/dialogs/FrmGHGfactors.h"
+#include "ui/dialogs/FrmGraphOptions.h"
 #include "ui/dialogs/FrmImportModule.h"
 #include "ui/dialogs/FrmLayoutSave.h"
 #include "ui/dialogs/FrmMilkUnits.h"
@@ -40,6 +41,11 @@ const TModalShotRegistration paddockCopy("FrmCopyMsg", [](TFrmVerda& main) {
 const TModalShotRegistration ghg("FrmGHGfactors", [](TFrmVerda& main) {
   TGHGfactors factors = TKWsim(main.FrmOptions().ModelNo()).GHGfactors();
   TFrmGHGfactors(&main).execute(factors);
+});
+
+const TModalShotRegistration graphOptions("FrmGraphOptions", [](TFrmVerda& main) {
+  TVDGraphOptions options = main.FrmOptions();
+  TFrmGraphOptions(&main).execute(options);
 });
 
 const TModalShotRegistration milk("FrmMilkUnits", [](TFrmVerda& main) {
