@@ -39,7 +39,7 @@ TSILOLoadResult LoadSILOClimate(TClimate& climate, const std::filesystem::path& 
     r.Message = std::move(tooLarge);
     return r;
   }
-  r.ReadResult = ReadSILOFile(climate, r.FileName);
+  r.ReadResult = ReadSILOFile(climate, r.FileName, &r.Problem);
   r.Loaded = r.ReadResult == SILOReadGood || r.ReadResult == SILOReadNoSummary;
   if (r.Loaded)
     if (std::string impossible = ImpossibleClimateRecord(climate); !impossible.empty()) {
@@ -47,7 +47,8 @@ TSILOLoadResult LoadSILOClimate(TClimate& climate, const std::filesystem::path& 
       r.Message = std::move(impossible);
       return r;
     }
-  if (!r.Loaded) r.Message = ClimateFileProblemMessage;
+  // The message names the line and the field after the usual words.
+  if (!r.Loaded) r.Message = std::string(ClimateFileProblemMessage) + (r.Problem.empty() ? "" : ":\n" + r.Problem);
   return r;
 }
 

@@ -185,8 +185,12 @@ void TSettingsRegistry::Load() {
   std::filesystem::rename(FFile, aside, ec);
   if (!told) {
     told = true;
-    std::cerr << "The settings file " << FFile.string() << " could not be read; it was set aside as "
-              << aside.string() << " and the default settings are used.\n";
+    std::cerr << "The settings file " << FFile.string() << " could not be read; ";
+    if (ec)
+      std::cerr << "it could not be set aside as " << aside.string() << " (" << ec.message() << ")";
+    else
+      std::cerr << "it was set aside as " << aside.string();
+    std::cerr << " and the default settings are used.\n";
   }
 }
 

@@ -134,6 +134,10 @@ class TVDFrmOptions : public TVDGraphOptions {
   void InitUserFolder();
   void SetDefaultLayouts();
   void ReadMainValues(const TSettingsRegistry& reg);
+  // Calls field(name, member) for every main value in store order: the one list that both reading
+  // and saving walk.
+  template <typename F>
+  void MainValueFields(F&& field);
   void ReadLayouts(TSettingsRegistry& reg);
   void ReadMru(TSettingsRegistry& reg);
   void RebuildMruNames();

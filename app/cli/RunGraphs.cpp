@@ -60,8 +60,8 @@ class TGraphWriter {
     const TStorage_dates& dt = FStorage.Dates();
     FDisplay.Year = FO.Year != 0 ? FO.Year : (dt.yr_start_full <= dt.yr_end ? dt.yr_start_full : dt.yr_start);
     FDisplay.DayOfYear = FO.Day;
-    FDisplay.Paddock = FO.Paddock >= 0 ? FO.Paddock : run.pdk_display;
-    FDisplay.Animal = FO.Animal >= 0 ? FO.Animal : (FStorage.fnItemNo_an(run.an_display) > 0 ? run.an_display : 0);
+    FDisplay.Paddock = FO.Paddock >= 0 ? FO.Paddock : run.Display().pdk_display;
+    FDisplay.Animal = FO.Animal >= 0 ? FO.Animal : (FStorage.fnItemNo_an(run.Display().an_display) > 0 ? run.Display().an_display : 0);
     const std::string problem = DisplayProblem(FStorage, FDisplay);
     if (!problem.empty()) return problem;
     FGr.UpdateSpeciesGraphs(FDisplay.Paddock > 0 ? FDisplay.Paddock : FStorage.fnPdkNo(1));
