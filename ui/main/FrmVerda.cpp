@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolBar>
@@ -20,6 +21,9 @@
 #include "ui/dialogs/FrmAbout.h"
 #include "ui/main/PageSimulation.h"
 #include "ui/main/ResultsGrid.h"
+#include "ui/pages/BiophysicsPage.h"
+#include "ui/pages/ClimatePage.h"
+#include "ui/pages/PaddocksPage.h"
 
 namespace verda::ui {
 
@@ -34,6 +38,15 @@ QAction* Action(QObject* parent, const QString& text, const QString& hint = {}) 
 }
 
 // A page the farm description fills: its place in the page control, reachable from the toolbar.
+// A page with many controls scrolls on a small screen instead of widening the window beyond it.
+QWidget* Scrolled(QWidget* page) {
+  auto* area = new QScrollArea;
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidget(page);
+  return area;
+}
+
 QWidget* FarmPage(const QString& caption) {
   auto* page = new QWidget;
   page->setObjectName(caption);
@@ -183,10 +196,24 @@ void TFrmVerda::BuildPages() {
   connect(FResultsGrid, &TResultsGrid::PaddockShown, this, [this](Integer pdk) {
     if (pdk >= 1 && pdk <= MaxPaddocks) FGrStuff.UpdateSpeciesGraphs(pdk);
   });
-  for (int p = 0; p < pgCount; ++p)
-    FPages->addWidget(p == pgSimulation ? FPageSimulation : FarmPage(PageCaptions[p]));
+  FClimatePage = new TClimatePage;
+  FPaddocksPage = new TPaddocksPage;
+  FBiophysicsPage = new TBiophysicsPage;
+  for (int p = 0; p < pgCount; ++p) {
+    switch (p) {
+      case pgSimulation: FPages->addWidget(FPageSimulation); break;
+      case pgClimate: FPages->addWidget(Scrolled(FClimatePage)); break;
+      case pgPaddocks: FPages->addWidget(Scrolled(FPaddocksPage)); break;
+      case pgBiophysics: FPages->addWidget(FBiophysicsPage); break;
+      default: FPages->addWidget(FarmPage(PageCaptions[p])); break;
+    }
+  }
   setCentralWidget(FPages);
   connect(FPageSimulation, &TPageSimulation::Edited, this, &TFrmVerda::PageEdited);
+  // The farm pages move their own section into the simulation before they say it changed.
+  connect(FClimatePage, &TClimatePage::Changed, this, [this] { SetDirty(true); });
+  connect(FClimatePage, &TClimatePage::ClimateReset, this, [this] { FSimRun = false; });
+  connect(FPaddocksPage, &TPaddocksPage::Changed, this, [this] { SetDirty(true); });
   connect(FPageSimulation->Run(), &QPushButton::clicked, this, &TFrmVerda::StartRun);
   connect(FPageSimulation->Stop(), &QPushButton::clicked, FRunWorker, &TRunWorker::Stop);
   ShowPage(pgOverview);
@@ -247,10 +274,22 @@ void TFrmVerda::PageEdited() {
 void TFrmVerda::RefillPages() {
   FFormSet = false;
   FPageSimulation->ToControls(*FKWsim);
+  FClimatePage->Attach(*FKWsim, *FFrmOptions, FClimate);
+  FClimatePage->SetSILOFileName(FClimate.UseSILO ? FClimate.FileName : std::string());
+  FClimatePage->SetExcelFileName(FClimate.UseSILO ? std::string() : FClimate.FileName);
+  FClimatePage->SetClimateDataRead(FClimate.FileLoaded);
+  FClimatePage->ToControls();
+  FPaddocksPage->Attach(*FKWsim, *FFrmOptions);
+  FPaddocksPage->SetPdkEdit(pdk_edit);
+  FPaddocksPage->ToControls();
   FFormSet = true;
 }
 
-void TFrmVerda::MovePagesToSim() { FPageSimulation->FromControls(*FKWsim); }
+void TFrmVerda::MovePagesToSim() {
+  FPageSimulation->FromControls(*FKWsim);
+  FClimatePage->FromControls();
+  FPaddocksPage->FromControls();
+}
 
 void TFrmVerda::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);

@@ -21,7 +21,10 @@ class QStackedWidget;
 
 namespace verda::ui {
 
+class TBiophysicsPage;
+class TClimatePage;
 class TPageSimulation;
+class TPaddocksPage;
 class TResultsGrid;
 
 enum TMainPage { pgOverview, pgSimulation, pgClimate, pgPaddocks, pgManagement, pgBiophysics, pgCount };
@@ -122,6 +125,9 @@ class TFrmVerda : public QMainWindow {
   QStackedWidget* FPages = nullptr;
   QButtonGroup* FPageButtons = nullptr;
   TPageSimulation* FPageSimulation = nullptr;
+  TClimatePage* FClimatePage = nullptr;
+  TPaddocksPage* FPaddocksPage = nullptr;
+  TBiophysicsPage* FBiophysicsPage = nullptr;
   TResultsGrid* FResultsGrid = nullptr;
   QMenu* FReopenMenu = nullptr;
   QList<QAction*> FEditActions;
