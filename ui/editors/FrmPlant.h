@@ -1,0 +1,56 @@
+// The plant editor: the shared parameter set editor over one pasture species or crop, with a page
+// for each group of the plant's parameters shown in display units.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "model/KWPlant.h"
+#include "ui/editors/ParamSetEditor.h"
+#include "ui/editors/PlantFields.h"
+
+class QWidget;
+
+namespace verda::ui {
+
+class TFrmPlant : public TParamSetEditor {
+  Q_OBJECT
+
+ public:
+  // kind: pkPasture or pkCrop; the options' plant kind is set to it, so the library lists match.
+  TFrmPlant(TVDFrmOptions& options, Integer kind, QWidget* parent = nullptr);
+  ~TFrmPlant() override;
+
+  // Shows the window modally; true when a set was saved, imported or deleted.
+  using TParamSetEditor::execute;
+
+  const TKWPlant& Plant() const { return *FPlant; }
+  // The control that edits a field of PlantFields() (same index).
+  QWidget* FieldControl(std::size_t i) const { return FControls.at(i); }
+
+ protected:
+  QStringList SystemSetNames() const override;
+  void LoadSystemSet(int entry) override;
+  bool LoadUserSet(const std::string& file, TFileProps& props) override;
+  bool ReadUserSet(const std::string& file, std::string& name, TFileProps& props) override;
+  std::string SaveSet(const std::string& name, const TFileProps& props) override;
+  std::string ImportSet(const std::string& file, const TAskImportName& askName, bool* cancelled) override;
+  std::string ComponentName() const override;
+  void ToControls() override;
+  void FromControls() override;
+  std::vector<TCompareRow> CompareRows() override;
+
+ private:
+  void BuildPages();
+  bool Shows(const TPlantField& field) const;
+  void ShowPagesOfPlant();
+
+  Integer FKindOfPlant;
+  bool FDeveloper;  // the developer flag: pages for developers shown
+  std::unique_ptr<TKWPlant> FPlant;
+  std::vector<QWidget*> FControls;  // one per entry of PlantFields()
+  std::vector<QWidget*> FRows;      // the caption of each, hidden with it
+  std::vector<QTreeWidgetItem*> FPageItems;  // one per entry of PlantFieldPages()
+};
+
+}  // namespace verda::ui
