@@ -44,12 +44,17 @@ TFrmPlant::TFrmPlant(TVDFrmOptions& options, Integer kind, QWidget* parent)
   resize(1000, 640);
 }
 
-TFrmPlant::~TFrmPlant() = default;
+// A control losing the focus while the window is destroyed must not move values into a plant
+// already gone.
+TFrmPlant::~TFrmPlant() {
+  for (QWidget* c : FControls) c->disconnect(this);
+}
 
 void TFrmPlant::BuildPages() {
   const auto& fields = PlantFields();
   FControls.assign(fields.size(), nullptr);
   FRows.assign(fields.size(), nullptr);
+  FShown.assign(fields.size(), QString());
   for (const char* page : PlantFieldPages()) {
     auto* scroll = new QScrollArea;
     auto* body = new QWidget;
@@ -159,15 +164,20 @@ void TFrmPlant::ToControls() {
         break;
     }
   }
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(FControls[i])) FShown[i] = box->text();
   ShowPagesOfPlant();
 }
 
+// A number whose text is still the one shown keeps its stored value: showing it rounded to the
+// control's decimals must not round the parameter when another one is edited.
 void TFrmPlant::FromControls() {
   TPlantParams p = FPlant->Params();
   const auto& fields = PlantFields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const TPlantField& f = fields[i];
     void* at = f.At(p);
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(FControls[i]); box != nullptr && box->text() == FShown[i]) continue;
     switch (f.Type) {
       case TFieldType::Float:
         TranFloat(*static_cast<Single*>(at), static_cast<TSSpinEdit*>(FControls[i]), false, f.Factor);

@@ -50,6 +50,7 @@ class TFrmPlant : public TParamSetEditor {
   std::unique_ptr<TKWPlant> FPlant;
   std::vector<QWidget*> FControls;  // one per entry of PlantFields()
   std::vector<QWidget*> FRows;      // the caption of each, hidden with it
+  std::vector<QString> FShown;      // the text each number control was given
   std::vector<QTreeWidgetItem*> FPageItems;  // one per entry of PlantFieldPages()
 };
 

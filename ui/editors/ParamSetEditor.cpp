@@ -334,7 +334,7 @@ void TParamSetEditor::Delete() {
   const bool system = CurrentSectionIdx == SectionSystem;
   bool deleted = false;
   if (system) {
-    Tell(DeleteUserSet(FrmOptions, FKind.Kind, "*" + name.substr(name.rfind('*') + 1)), TMessageKind::Information);
+    Tell(DeleteUserSet(FrmOptions, FKind.Kind, name), TMessageKind::Information);  // built-in names begin with "*"
   } else if (Prompter::Current().Question(TQuestionKind::YesNo, Q(DeleteQuestion(FKind.Kind, name))) ==
              TAnswer::Yes) {
     Tell(DeleteUserSet(FrmOptions, FKind.Kind, name));

@@ -1,0 +1,145 @@
+// The plant editor's pages: every plant parameter set through its control as a user would, saved,
+// and read back by a fresh editor equal to the float the control gave; untouched parameters keep
+// every digit.
+#include <QCheckBox>
+#include <QComboBox>
+#include <cmath>
+
+#include "EditorTestHelp.h"
+#include "io/ParamSetFilesLibrary.h"
+#include "ui/editors/FrmPlant.h"
+#include "ui/widgets/ISpinEdit.h"
+#include "ui/widgets/SSpinEdit.h"
+
+namespace verda::ui::test {
+
+namespace {
+
+class FrmPlantTest : public EditorTest {};
+
+QTreeWidgetItem* PageItem(TFrmPlant& e, const char* page) {
+  const auto found = e.PageTree()->findItems(QString::fromUtf8(page), Qt::MatchExactly | Qt::MatchRecursive);
+  return found.isEmpty() ? nullptr : found.first();
+}
+
+// Sets every shown control of the editor to a new value through keys and clicks; returns the
+// indexes of the fields set.
+std::vector<std::size_t> EditEveryField(TFrmPlant& e) {
+  std::vector<std::size_t> edited;
+  const auto& fields = PlantFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    QWidget* c = e.FieldControl(i);
+    if (c->isHidden()) continue;
+    ClickItem(e.PageTree(), PageItem(e, fields[i].Page));
+    const TPlantField& f = fields[i];
+    if (auto* s = qobject_cast<TSSpinEdit*>(c)) {
+      double v = f.Min + (f.Max - f.Min) * 0.37;
+      if (std::abs(v - s->Value()) < f.Increment) v = f.Min + (f.Max - f.Min) * 0.41;
+      TypeInto(s, QString::number(v, 'f', s->Decimals()));
+    } else if (auto* n = qobject_cast<TISpinEdit*>(c)) {
+      Integer v = static_cast<Integer>(f.Min + (f.Max - f.Min) * 0.1) + 1;
+      if (v == n->Value()) ++v;
+      TypeInto(n, QString::number(v));
+    } else if (auto* b = qobject_cast<QCheckBox*>(c)) {
+      QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(4, b->height() / 2));
+    } else if (auto* m = qobject_cast<QComboBox*>(c)) {
+      m->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(m, m->currentIndex() == 11 ? Qt::Key_Up : Qt::Key_Down);
+    }
+    edited.push_back(i);
+  }
+  return edited;
+}
+
+TEST_F(FrmPlantTest, EveryParameterGoesThroughItsControlIntoTheSavedSet) {
+  struct TCase {
+    Integer kind;
+    int entry;  // system set
+    const char* name;
+  };
+  for (const TCase& c : {TCase{pkPasture, 6, "Perennial"}, TCase{pkPasture, 7, "Annual"}, TCase{pkCrop, 0, "Wheat"},
+                         TCase{pkCrop, 4, "Turnip"}}) {
+    SCOPED_TRACE(c.name);
+    TFrmPlant e(*options, c.kind);
+    e.Prepare();
+    e.show();
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    ClickItem(e.SetList(), e.SetItem(0, c.entry));
+    TPlantParams before = e.Plant().Params();
+    const auto edited = EditEveryField(e);
+    EXPECT_GT(edited.size(), 20u);
+    TPlantParams after = e.Plant().Params();
+    for (std::size_t i : edited) {
+      const TPlantField& f = PlantFields()[i];
+      const void* a = f.At(before);
+      const void* b = f.At(after);
+      const bool same = f.Type == TFieldType::Float  ? *static_cast<const Single*>(a) == *static_cast<const Single*>(b)
+                        : f.Type == TFieldType::Check ? *static_cast<const bool*>(a) == *static_cast<const bool*>(b)
+                                                      : *static_cast<const Integer*>(a) == *static_cast<const Integer*>(b);
+      EXPECT_FALSE(same) << f.Caption;
+      if (f.Type == TFieldType::Float) {
+        // The stored float is the control's value over the unit factor.
+        auto* s = static_cast<TSSpinEdit*>(e.FieldControl(i));
+        EXPECT_EQ(*static_cast<const Single*>(b), static_cast<Single>(static_cast<double>(s->Value()) / f.Factor))
+            << f.Caption;
+      }
+    }
+    prompter.NameNext(QString(c.name) + " edited");
+    Click(e, "Save as...");
+    ASSERT_FALSE(e.Dirty());
+
+    TFrmPlant fresh(*options, c.kind);
+    fresh.Prepare();
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    QTreeWidgetItem* saved = nullptr;
+    for (int i = 0; i < fresh.SetList()->topLevelItem(1)->childCount(); ++i)
+      if (fresh.SetItem(1, i)->text(0) == QString(c.name) + " edited") saved = fresh.SetItem(1, i);
+    ClickItem(fresh.SetList(), saved);
+    EXPECT_TRUE(fresh.Plant().Params() == e.Plant().Params());
+  }
+}
+
+TEST_F(FrmPlantTest, AnEditKeepsEveryDigitOfTheParametersNotEdited) {
+  TKWPlant awkward(7, pkPasture);
+  TPlantParams p = awkward.Params();
+  p.k_light = 0.123456789f;
+  p.sigma_ref = 1.0f / 3.0f;
+  awkward.SetParams(p);
+  ASSERT_EQ(SaveSetToLibrary(*options, awkward, "Awkward", NewFileProps(*options)), "");
+  TFrmPlant e(*options, pkPasture);
+  e.Prepare();
+  e.show();
+  e.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+  ClickItem(e.SetList(), e.SetItem(1, 0));
+  ClickItem(e.PageTree(), PageItem(e, "Height"));
+  TSSpinEdit* height = nullptr;
+  for (auto* s : e.findChildren<TSSpinEdit*>())
+    if (s->accessibleName() == "Maximum height, cm") height = s;
+  ASSERT_NE(height, nullptr);
+  TypeInto(height, "33");
+  EXPECT_TRUE(e.Dirty());
+  EXPECT_EQ(e.Plant().Params().ht_mx, 33.0f);
+  EXPECT_EQ(e.Plant().Params().k_light, 0.123456789f);
+  EXPECT_EQ(e.Plant().Params().sigma_ref, 1.0f / 3.0f);
+}
+
+TEST_F(FrmPlantTest, PagesFollowTheKindOfPlant) {
+  TFrmPlant pasture(*options, pkPasture);
+  pasture.Prepare();
+  EXPECT_FALSE(PageItem(pasture, "Initial conditions")->isHidden());
+  EXPECT_TRUE(PageItem(pasture, "Crop phenology")->isHidden());
+  EXPECT_TRUE(PageItem(pasture, "Transpiration loops")->isHidden());  // developers only
+  TFrmPlant crop(*options, pkCrop);
+  crop.Prepare();
+  EXPECT_TRUE(PageItem(crop, "Initial conditions")->isHidden());
+  EXPECT_FALSE(PageItem(crop, "Growth characteristics (all years)")->isHidden());
+  EXPECT_FALSE(PageItem(crop, "Crop phenology")->isHidden());
+  EXPECT_EQ(crop.PageTree()->topLevelItem(crop.PageTree()->topLevelItemCount() - 1)->text(0),
+            "Compare parameter sets");
+}
+
+}  // namespace
+}  // namespace verda::ui::test
