@@ -1,6 +1,7 @@
 // The desktop program: the main window of the variant the program starts as, then the splash
 // centred on it for its minimum time. Without a display it runs on the offscreen platform.
-// "--screenshots FOLDER" saves a picture of every window and dialog into FOLDER and quits.
+// "--screenshots FOLDER" saves a picture of every window and dialog into FOLDER and quits;
+// "--editor pasture" or "--editor crop" opens the plant editor alone.
 #include <cstdio>
 #include <cstring>
 
@@ -10,14 +11,30 @@
 #include "graph/GuiApplication.h"
 #include "ui/Screenshots.h"
 #include "ui/dialogs/FrmSplash.h"
+#include "ui/editors/FrmPlant.h"
 #include "ui/main/FrmVerda.h"
 
 int main(int argc, char* argv[]) {
   verda::graph::ChoosePlatformFromEnvironment();
   QApplication app(argc, argv);
   QString shotFolder;
-  for (int i = 1; i + 1 < argc; ++i)
+  const char* editor = nullptr;
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--screenshots") == 0) shotFolder = QString::fromLocal8Bit(argv[i + 1]);
+    if (std::strcmp(argv[i], "--editor") == 0) editor = argv[i + 1];
+  }
+  if (editor != nullptr) {
+    const bool crop = std::strcmp(editor, "crop") == 0;
+    if (!crop && std::strcmp(editor, "pasture") != 0) {
+      std::fprintf(stderr, "--editor takes pasture or crop\n");
+      return 2;
+    }
+    verda::TVDFrmOptions options(1);
+    options.ReadFromReg();
+    verda::ui::TFrmPlant window(options, crop ? verda::pkCrop : verda::pkPasture);
+    window.execute();
+    return 0;
+  }
 
   verda::ui::TFrmVerda window(1);
   QApplication::setApplicationDisplayName(window.windowTitle());

@@ -150,6 +150,7 @@ void TCompareTable::Renumber() {
   Btn_Primary->setEnabled(Fasg_loaded >= 2);
   Recolour();
   ASG_Compare->resizeColumnsToContents();
+  ASG_Compare->resizeRowsToContents();
 }
 
 void TCompareTable::Recolour() {

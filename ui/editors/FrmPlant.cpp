@@ -41,7 +41,7 @@ TFrmPlant::TFrmPlant(TVDFrmOptions& options, Integer kind, QWidget* parent)
   setWindowTitle(kind == pkCrop ? "Crop" : "Pasture");
   options.SetUserPlantFileNames();
   BuildPages();
-  resize(1000, 640);
+  resize(1100, 640);
 }
 
 // A control losing the focus while the window is destroyed must not move values into a plant
@@ -108,6 +108,7 @@ void TFrmPlant::BuildPages() {
       }
       control->setAccessibleName(CaptionOf(f));
       control->setMinimumWidth(90);
+      control->setMaximumWidth(140);
       auto* label = new QLabel(CaptionOf(f), body);
       label->setBuddy(control);
       form->addRow(label, control);

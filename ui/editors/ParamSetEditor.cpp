@@ -65,7 +65,7 @@ void TParamSetEditor::BuildWindow() {
   SLB_Sets->setAccessibleName("Parameter sets");
   SLB_Sets->setHeaderHidden(true);
   SLB_Sets->header()->setAccessibleName("Parameter sets heading");
-  SLB_Sets->setMinimumWidth(180);
+  SLB_Sets->setMinimumWidth(300);
   for (const char* caption : {"System defaults", "User defined"}) {
     auto* section = new QTreeWidgetItem(SLB_Sets, QStringList(caption));
     section->setFlags(Qt::ItemIsEnabled);
@@ -105,7 +105,7 @@ void TParamSetEditor::BuildWindow() {
   TV_Pages->setAccessibleName("Pages");
   TV_Pages->setHeaderHidden(true);
   TV_Pages->header()->setAccessibleName("Pages heading");
-  TV_Pages->setMinimumWidth(220);
+  TV_Pages->setMinimumWidth(300);
   side->addWidget(TV_Pages, 2);
 
   Pages = new QStackedWidget(this);
