@@ -2,6 +2,7 @@
 // with their young and the self-replacing breeding herd with its young by age.
 #include <algorithm>
 
+#include "farm/AnnualDate.h"
 #include "farm/KWSim.h"
 #include "model/KWMath.h"
 #include "model/KWUtils.h"
@@ -36,7 +37,7 @@ struct TRemoval {
 bool RemovalDue(const TRemoval& r, Integer months, Integer weeks, TDateTime today) {
   switch (r.RemoveOption) {
     case 0:
-      return IsDayAndMonth(r.dy_end, r.mn_end, today);
+      return IsAnnualDateToday(r.dy_end, r.mn_end, today);
     case 1:
       return months == r.months;
     case 2:
@@ -72,7 +73,7 @@ void TKWsim::UpdateWeaners(Integer cat, Integer n) {
     return;
   }
   if (!r.AllowMultWeanerPerYr[cat] && r.WeanerImportedYr[cat]) return;
-  if (!IsDayAndMonth(w.dy_start, w.mn_start, FToday)) return;
+  if (!IsAnnualDateToday(w.dy_start, w.mn_start, FToday)) return;
   r.WeanerOn[cat][n] = true;
   r.WeanerImportedYr[cat] = true;
   FNoAnimals[cat][n] = FNoAnimals_init[cat][n];
@@ -93,7 +94,7 @@ void TKWsim::UpdateWeaners(Integer cat, Integer n) {
 void TKWsim::UpdateDairyHerd(Integer cat, Integer n) {
   const TDamParams& d = FAnimalSystems.DamParams[cat][n];
   TKWanimal& mob = *FAnimals[n];
-  if (IsDayAndMonth(d.Birth_dy, d.Birth_mn, FToday)) {
+  if (IsAnnualDateToday(d.Birth_dy, d.Birth_mn, FToday)) {
     mob.SetLact(true);
     mob.SetPreg(false);
   }
@@ -115,7 +116,7 @@ void TKWsim::UpdateDamsWithYoung(Integer cat, Integer n) {
   const TDamParams& d = r.DamParams[cat][n];
   TKWanimal& dam = *FAnimals[n];
   const Integer y = n + 1;
-  const bool birthDay = IsDayAndMonth(d.Birth_dy, d.Birth_mn, FToday);
+  const bool birthDay = IsAnnualDateToday(d.Birth_dy, d.Birth_mn, FToday);
   if (birthDay) {
     dam.SetLact(true);
     dam.SetPreg(false);
@@ -151,7 +152,7 @@ void TKWsim::UpdateReplacementHerd(Integer cat) {
   constexpr Integer n = ReplacementDams;
   const TDamReplacementParams& d = r.DamReplacementParams[cat][n];
   TKWanimal& dam = *FAnimals[n];
-  const bool birthDay = IsDayAndMonth(d.Birth_dy, d.Birth_mn, FToday);
+  const bool birthDay = IsAnnualDateToday(d.Birth_dy, d.Birth_mn, FToday);
   if (birthDay) {
     dam.SetLact(true);
     dam.SetPreg(false);

@@ -10,8 +10,11 @@ namespace verda {
 // The breeding dams of the self-replacing herd; their young aged 0-1 to 3-4 years follow.
 constexpr Integer ReplacementDams = 13;
 
+// The calendar dates below (birth or calving, removal of the young, import and sale) recur every
+// year as a day and month: a date of 29 February falls on 28 February in common years, and a day
+// the month never has (30 February) is refused when a simulation file is read.
 struct TDamParams {
-  Integer Birth_dy = 0, Birth_mn = 0;
+  Integer Birth_dy = 0, Birth_mn = 0;  // birth or calving; mating follows from the gestation length
   Integer LactDays = 0;
   Integer NoKids = 0;
   Integer dy_end = 0, mn_end = 0;
@@ -40,8 +43,8 @@ struct TDamReplacementParams {
 
 struct TWeanerParams {
   Single Wt_start = 0, Wt_end = 0;
-  Integer dy_start = 0, mn_start = 0;
-  Integer dy_end = 0, mn_end = 0;
+  Integer dy_start = 0, mn_start = 0;  // import
+  Integer dy_end = 0, mn_end = 0;      // sale
   Integer months = 0, weeks = 0;
   Integer RemoveOption = 0;
   friend bool operator==(const TWeanerParams&, const TWeanerParams&) = default;

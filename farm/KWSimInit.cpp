@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "farm/AnnualDate.h"
 #include "farm/KWSim.h"
 #include "model/KWUtils.h"
 
@@ -22,14 +23,20 @@ void TKWsim::Init() {
   FSimYear = 0;
   FSimDayOfMonth = 0;
   FSimLastDayOfMonth = false;
+  FRandomDue = true;
   FNoLayers = MaxSoilLayers;
 
   SetVDOptions(FVDOptions);
   const Integer cat = AnimalCat();
-  const unsigned helpers = TPaddockWorkers::HelpersFor(GetNoPaddocks());
+  // The helpers follow this run's paddocks (a farm run before with fewer paddocks had fewer).
+  const Integer paddocks = GetNoPaddocks();
+  const unsigned helpers = FPaddockHelpers < 0 ? TPaddockWorkers::HelpersFor(paddocks)
+                           : paddocks < 2    ? 0u
+                                             : std::min<unsigned>(FPaddockHelpers, paddocks - 1);
   if (helpers == 0) {
     FWorkers.reset();
-  } else if (!FWorkers) {
+  } else if (!FWorkers || FWorkers->Helpers() != helpers) {
+    FWorkers.reset();
     FWorkers = std::make_unique<TPaddockWorkers>(helpers);
   }
 
@@ -129,7 +136,7 @@ void TKWsim::InitAnimalSystem(Integer cat, Integer n) {
   TKWanimal& mob = *FAnimals[n];
   TAnimalSystemRecords& r = FAnimalSystems;
   const auto mateDoy = [&](Integer dy, Integer mn) {
-    return DayOfYear(EncodeDate(CalendarYear, mn, dy) - mob.Params().tau_Preg);
+    return DayOfYear(AnnualDateIn(CalendarYear, dy, mn) - mob.Params().tau_Preg);
   };
   const auto young = [&] {
     mob.SetMature(false);

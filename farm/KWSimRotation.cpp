@@ -199,6 +199,8 @@ void TKWsim::CutForConservation(bool mobsTookPart) {
     TKWPaddock& pdk = *FPaddocks[p];
     const Single W = pdk.Vars().Wtot[elC][0];
     FAllocateToCut[p] = W >= c.Wallocate2cut;
+    // The days shut up count from the day of allocation: a paddock that drops out starts afresh.
+    if (!FAllocateToCut[p]) FCutAllocateDays[p] = 0;
     if (FAllocateToCut[p] && (W >= c.Wcut || FCutAllocateDays[p] >= c.days2cut)) {
       pdk.Cut(c.Residual);
       FAllocateToCut[p] = false;

@@ -37,6 +37,13 @@ bool RefreshFromLibrary(const std::string& file, C& set, TFileProps& props, bool
   return load(file, element, props, set, &error);
 }
 
+// The first of the sections a paddock element must hold that it lacks.
+std::string MissingPaddockSection(pugi::xml_node paddockElement) {
+  for (const char* section : {"Properties", "Parameters", "Plants", "SoilWater"})
+    if (!paddockElement.child(section)) return std::string("the ") + section + " section is missing";
+  return "a section is missing";
+}
+
 bool CanReadStock(const std::string& program, const TVDFrmOptions& options) {
   return Upper(program) == Upper(options.ProgNameFull()) || options.ProgNameFull() == "Verda";
 }
@@ -96,7 +103,9 @@ TSimFileResult SaveSimulation(const std::filesystem::path& fileName, TKWsim& sim
 
   std::ostringstream text;
   doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
-  if (!WriteFileAtomically(fileName, text.str())) return Failed("Unable to write the file: " + fileName.string());
+  std::string why;
+  if (!WriteFileAtomically(fileName, text.str(), &why))
+    return Failed("Unable to write the file: " + fileName.string() + " (" + why + ")");
   options.Update_mru(fileName.string());
   TSimFileResult r;
   r.Ok = true;
@@ -147,7 +156,10 @@ TSimFileResult OpenSimulation(const std::filesystem::path& fileName, TKWsim& sim
       if (pugi::xml_node e = root.child(("kwPaddock" + std::to_string(i)).c_str())) {
         TFileProps paddockProps = props;
         TSlotProps& sp = setProps[i];
-        if (LoadPaddockFromXML(e, paddockProps, sp.Plants, paddock, sp.Nutrient, sp.Water) != psOK) continue;
+        // A paddock without one of its sections is refused: keeping the paddock the program held
+        // before would mix two files.
+        if (LoadPaddockFromXML(e, paddockProps, sp.Plants, paddock, sp.Nutrient, sp.Water) != psOK)
+          throw EConvertError(e.path() + ": " + MissingPaddockSection(e));
       }
       fresh->Paddock(i).Assign(&paddock);
       fresh->Paddock(i).SetClimate(&fresh->Climate());

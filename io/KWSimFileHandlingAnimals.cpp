@@ -1,5 +1,6 @@
 // The animal systems of the simulation section: per category the head counts, the systems
 // implemented, the calendars of dams, replacement dams and weaners, and animal growth.
+#include "farm/AnnualDate.h"
 #include "io/KWSimFileHandlingParts.h"
 
 namespace verda::simfile {
@@ -11,6 +12,17 @@ using TRep = TDamReplacementParams;
 using TWea = TWeanerParams;
 
 std::string Field(const char* name, Integer c) { return name + std::to_string(c); }
+
+// A day and month of every system that exists in no year (30 February) is refused, naming the
+// setting; 29 February is kept (it falls on 28 February in common years).
+template <typename R>
+void CheckDates(Integer c, const TSysArray<R>& r, const char* dy, const char* mn, Integer R::*day, Integer R::*month) {
+  for (Integer n = 1; n <= MaxAnimalSystems; ++n)
+    if (!IsAnnualDate(r[n].*day, r[n].*month))
+      throw EConvertError(Field(dy, c) + " and " + Field(mn, c) + " of animal " + std::to_string(n) + " give day " +
+                          std::to_string(r[n].*day) + " of month " + std::to_string(r[n].*month) +
+                          ", which is not a date");
+}
 
 void SaveDams(pugi::xml_node e, Integer c, const TSysArray<TDam>& r) {
   WriteSysInts(e, Field("Birth_dy_", c), "Int array", r, &TDam::Birth_dy);
@@ -29,6 +41,7 @@ void LoadDams(pugi::xml_node e, Integer c, TSysArray<TDam>& r, int build) {
   ReadSysInts(e, Field("Birth_dy_", c), r, &TDam::Birth_dy);
   ReadSysInts(e, Field("Birth_mn_", c), r, &TDam::Birth_mn);
   ReadSysInts(e, Field("LactDays_", c), r, &TDam::LactDays);
+  CheckDates(c, r, "Birth_dy_", "Birth_mn_", &TDam::Birth_dy, &TDam::Birth_mn);
   if (build < 119) return;
   ReadSysInts(e, Field("NoKids_", c), r, &TDam::NoKids);
   ReadSysInts(e, Field("dy_end_", c), r, &TDam::dy_end);
@@ -37,6 +50,7 @@ void LoadDams(pugi::xml_node e, Integer c, TSysArray<TDam>& r, int build) {
   ReadSysInts(e, Field("months_", c), r, &TDam::months);
   ReadSysInts(e, Field("weeks_", c), r, &TDam::weeks);
   ReadSysInts(e, Field("RemoveOption_", c), r, &TDam::RemoveOption);
+  CheckDates(c, r, "dy_end_", "mn_end_", &TDam::dy_end, &TDam::mn_end);
 }
 
 void SaveReplacements(pugi::xml_node e, Integer c, const TSysArray<TRep>& r) {
@@ -75,6 +89,8 @@ void LoadReplacements(pugi::xml_node e, Integer c, TSysArray<TRep>& r) {
   ReadSysInts(e, Field("ReplacementAge_", c), r, &TRep::ReplacementAge);
   ReadSysInts(e, Field("NoMother_", c), r, &TRep::NoMother);
   ReadSysInts(e, Field("NoKidsReplace_", c), r, &TRep::NoKidsReplace);
+  CheckDates(c, r, "Birth_dy_", "Birth_mn_", &TRep::Birth_dy, &TRep::Birth_mn);
+  CheckDates(c, r, "dy_end_", "mn_end_", &TRep::dy_end, &TRep::mn_end);
 }
 
 void SaveWeaners(pugi::xml_node e, Integer c, const TSysArray<TWea>& r) {
@@ -96,6 +112,8 @@ void LoadWeaners(pugi::xml_node e, Integer c, TSysArray<TWea>& r, int build) {
   ReadSysInts(e, Field("mn_start_", c), r, &TWea::mn_start);
   ReadSysInts(e, Field("dy_end_", c), r, &TWea::dy_end);
   ReadSysInts(e, Field("mn_end_", c), r, &TWea::mn_end);
+  CheckDates(c, r, "dy_start_", "mn_start_", &TWea::dy_start, &TWea::mn_start);
+  CheckDates(c, r, "dy_end_", "mn_end_", &TWea::dy_end, &TWea::mn_end);
   if (build < 80) return;
   ReadSysInts(e, Field("months_", c), r, &TWea::months);
   ReadSysInts(e, Field("weeks_", c), r, &TWea::weeks);

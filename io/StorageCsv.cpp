@@ -86,11 +86,12 @@ std::string LayersCsv(const TStorage& storage, Integer unit, Integer layers) {
 }
 
 std::string ItemsCsv(bool patches) {
-  std::string s = "family,item,column,description,unit\n";
+  std::string s = "family,item,column,description,unit,kind,annual\n";
   auto add = [&](const char* family, const std::vector<TStItemInfo>& info) {
     for (std::size_t i = 0; i < info.size(); ++i)
       s += std::string(family) + "," + std::to_string(i) + "," + CsvField(info[i].Name) + "," +
-           CsvField(info[i].Description) + "," + CsvField(info[i].Unit) + "\n";
+           CsvField(info[i].Description) + "," + CsvField(info[i].Unit) + "," +
+           (info[i].Kind == TStKind::Flux ? "flux" : "level") + "," + CsvField(info[i].Annual) + "\n";
   };
   add("paddock", PdkItemInfo());
   add("layer", LayerItemInfo(patches));

@@ -1,4 +1,4 @@
-// The results of a run as files and text: one CSV per stored unit with items.csv, the annual totals
+// The results of a run as files and text: one CSV per stored unit with items.csv, the annual values
 // of every paddock and animal item as JSON, and an annual summary table.
 #pragma once
 
@@ -16,13 +16,17 @@ namespace verda {
 bool WriteStorageCsv(const TStorage& storage, const TKWsim& sim, const std::filesystem::path& folder,
                      std::string& error);
 
-// {"start", "end", "years", "ghg_factors": {"preset", "ch4_kg_co2e_per_kg", "n2o_kg_co2e_per_kg"},
+// {"start", "end", "years", "days" (of each year in the run), "complete" (false for a year the run
+//  covers in part), "ghg_factors": {"preset", "ch4_kg_co2e_per_kg", "n2o_kg_co2e_per_kg"},
+//  "items": {"paddock"|"animal": {column: {"kind": "flux"|"level", "annual" (the statistic: "sum" of
+//  a flux, a mean of a level), "unit", "whole"}}},
 //  "paddocks": [{"unit", "paddock", "annual": {column: [per year]}}],
 //  "animals": [{"unit", "animal", "annual": {...}}]}
 std::string StorageAnnualJson(const TStorage& storage);
 
 // Per calendar year of the run, for the whole farm: pasture growth, cut, intake or grain, ET,
-// drainage, N leached, and for stock the mean live weight, milk and methane.
+// drainage, N leached, and for stock the mean live weight, milk and methane per head; years the run
+// covers in part are marked "*" and named under the table.
 std::string RunSummaryText(const TStorage& storage, const TKWsim& sim);
 
 }  // namespace verda

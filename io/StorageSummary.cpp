@@ -41,9 +41,21 @@ nlohmann::ordered_json AnnualOfUnit(const TStorage& s, const TSt_array& family, 
 
 // Days of calendar year y inside the run.
 Integer StoredDays(const TStorage_dates& d, Integer y) {
-  const double first = std::max(d.dt_start, EncodeDate(y, 1, 1));
-  const double last = std::min(d.dt_end, EncodeDate(y, 12, 31));
-  return last >= first ? static_cast<Integer>(last - first + 1) : 0;
+  Integer first = 0;
+  return DaysInRun(d, y, first);
+}
+
+bool PartialYear(const TStorage_dates& d, Integer y) { return y < d.yr_start_full || y > d.yr_end_full; }
+
+// What the annual values of each item are: flux or level, the statistic and the whole farm's rule.
+nlohmann::ordered_json ItemKinds(const std::vector<TStItemInfo>& info) {
+  nlohmann::ordered_json items = nlohmann::ordered_json::object();
+  for (const TStItemInfo& i : info)
+    items[i.Name] = {{"kind", i.Kind == TStKind::Flux ? "flux" : "level"},
+                     {"annual", i.Annual},
+                     {"unit", i.Unit},
+                     {"whole", i.Whole}};
+  return items;
 }
 
 }  // namespace
@@ -55,6 +67,13 @@ std::string StorageAnnualJson(const TStorage& s) {
   nlohmann::ordered_json years = nlohmann::ordered_json::array();
   for (Integer y = s.Dates().yr_start; y <= s.Dates().yr_end; ++y) years.push_back(y);
   j["years"] = years;
+  nlohmann::ordered_json days = nlohmann::ordered_json::array(), complete = nlohmann::ordered_json::array();
+  for (Integer y = s.Dates().yr_start; y <= s.Dates().yr_end; ++y) {
+    days.push_back(StoredDays(s.Dates(), y));
+    complete.push_back(!PartialYear(s.Dates(), y));
+  }
+  j["days"] = days;
+  j["complete"] = complete;
   if (const TKWsim* sim = s.stKWsim()) {
     const TGHGfactors& f = sim->GHGfactors();
     const TGHGPreset* preset = GHGPresetOf(f);
@@ -62,6 +81,7 @@ std::string StorageAnnualJson(const TStorage& s) {
                         {"ch4_kg_co2e_per_kg", f.CH4toCO2e},
                         {"n2o_kg_co2e_per_kg", f.N2OtoCO2e}};
   }
+  j["items"] = {{"paddock", ItemKinds(PdkItemInfo())}, {"animal", ItemKinds(AnItemInfo())}};
   nlohmann::ordered_json pdks = nlohmann::ordered_json::array();
   for (Integer k = 0; k <= s.NoPdks(); ++k)
     pdks.push_back({{"unit", k}, {"paddock", k == 0 ? 0 : s.fnPdkNo(k)},
@@ -87,7 +107,7 @@ std::string RunSummaryText(const TStorage& s, const TKWsim& sim) {
     std::string head;
     int decimals;
   };
-  std::vector<Col> cols{{"Year", 0}, {"Growth t/ha", 2}};
+  std::vector<Col> cols{{"Year", 0}, {"Net growth t/ha", 2}};
   if (sim.ManOption() == moSP_Cut) cols.push_back({"Cut t/ha", 2});
   if (sim.ManOption() == moSP_Crop) cols.push_back({"Grain t/ha", 2});
   if (sim.AnimalSim()) cols.push_back({"Intake t/ha", 2});
@@ -99,11 +119,11 @@ std::string RunSummaryText(const TStorage& s, const TKWsim& sim) {
     if (milk) cols.push_back({"Milk L/head", 0});
     cols.push_back({"Methane kg C/head", 2});
   }
-  std::string out;
-  for (std::size_t i = 0; i < cols.size(); ++i) {
-    out += (i ? "  " : "") + cols[i].head;
-  }
+  // A year the run covers only in part is marked after its number and named below the table.
+  std::string out = "Year ";
+  for (std::size_t i = 1; i < cols.size(); ++i) out += "  " + cols[i].head;
   out += "\n";
+  std::string partial;
   for (Integer y = d.yr_start; y <= d.yr_end; ++y) {
     std::vector<double> v;
     v.push_back(annual(s.St_pdk, stpdWnet, y) / 1000);
@@ -114,12 +134,14 @@ std::string RunSummaryText(const TStorage& s, const TKWsim& sim) {
     v.push_back(annual(s.St_pdk, stpDrainage, y));
     v.push_back(annual(s.St_pdk, stpNleach, y));
     if (stock) {
-      const Integer days = StoredDays(d, y);
-      v.push_back(days > 0 ? annual(s.St_an, staW, y) / days : 0);
+      v.push_back(annual(s.St_an, staW, y));
       if (milk) v.push_back(annual(s.St_an, staMilk, y));
       v.push_back(annual(s.St_an, staCH4, y));
     }
-    out += FormatFixed(y, 4, 0);
+    const std::string year = FormatFixed(y, 4, 0);
+    out += year + (PartialYear(d, y) ? "*" : " ");
+    if (PartialYear(d, y))
+      partial += (partial.empty() ? "" : ", ") + year + " (" + std::to_string(StoredDays(d, y)) + " days)";
     for (std::size_t i = 0; i < v.size(); ++i) {
       const Col& col = cols[i + 1];
       // No "-0.00": values that round to zero print as zero.
@@ -128,6 +150,7 @@ std::string RunSummaryText(const TStorage& s, const TKWsim& sim) {
     }
     out += "\n";
   }
+  if (!partial.empty()) out += "* Part of the year only: " + partial + "\n";
   return out;
 }
 

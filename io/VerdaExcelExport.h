@@ -53,6 +53,7 @@ class TVerdaExcelExport {
   }
   void SetKWsim(TKWsim* value) { exKWsim = value; }
   void SetStorage(const TStorage* value) { exStorage = value; }
+  const TStorage* Storage() const { return exStorage; }
   TKWsim* KWsim() const { return exKWsim; }
   // The workbook file written; it is replaced only when the whole export succeeds.
   void SetOutputFile(const std::filesystem::path& value) { FOutputFile = value; }

@@ -8,7 +8,7 @@ namespace verda {
 
 namespace {
 
-const char* const StatLabels[8] = {"Mean", "Median", "Max", "90%", "75", "25", "10", "Min"};
+const char* const StatLabels[8] = {"Mean", "Median", "Max", "90%", "75%", "25%", "10%", "Min"};
 // The statistics of the columns: mean, median (50th), maximum, 90th, 75th, 25th, 10th, minimum.
 constexpr Integer StatIndex[8] = {0, 5, 1, 3, 4, 6, 7, 9};
 const char* const MonthLabels[12] = {"Jan", "Feb", "March", "April", "May", "June",

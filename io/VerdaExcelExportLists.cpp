@@ -81,7 +81,7 @@ void TVerdaExcelExport::InitExportAn() {
       {"Animal weight, kg", exDaily, staW, 1},
       {"Animal weight: protein, kg", exDaily, staW_P, 1},
       {"Animal weight: water, kg", exDaily, staW_H, 1},
-      {"Animal weight; fat: kg", exDaily, staW_F, 1},
+      {"Animal weight: fat, kg", exDaily, staW_F, 1},
   };
   for (const TQuantity& q : table) Add(exInfo_an, q.Heading, q.Kind, q.Item, q.Scale);
   ex_count_an = static_cast<Integer>(exInfo_an.size()) - 1;
@@ -93,11 +93,11 @@ void TVerdaExcelExport::InitExportPdk() {
       {"Net phys, ( t C / ha ) / yr", exAnnual, 19, 0.001},
       {"Intake, ( t dwt / ha ) / yr", exAnnual, 102, 0.001},
       {"Cut yield, ( t dwt / ha ) / yr", exAnnual, 13, 1},
-      {"Annual grain yield, ( kg / ha ) / year", exAnnual, 103, 1},
+      {"Annual grain yield, ( kg / ha ) / year", exAnnual, 103, 1000},  // stored in t/ha
       {"Grain yield harvest index, ( kg grain / kg dwt )", exAnnual, 104, 1},
       {"Grain protein, %", exAnnual, 105, 100},
       {"C to soil, ( t C / ha ) / yr", exAnnual, 17, 0.001},
-      {"N fixed, ( kg N / ha ) / yr )", exAnnual, 20, 1},
+      {"N fixed, ( kg N / ha ) / yr", exAnnual, 20, 1},
       {"Cut growth rate, ( kg dwt / ha ) / day, monthly stats", exMonthly, 14, 1},
       {"N fixed, ( kg N / ha ) / month, monthly stats", exMonthly, 20, 1},
       {"Net phys, ( kg C / ha ) / day, daily stats", exDoy, 19, 1},
@@ -170,9 +170,9 @@ void TVerdaExcelExport::InitExportPdk() {
       {"Monthly dung C, ( kg C / ha ) / month, monthly stats", exMonthly, 154, 1},
       {"Monthly dung N, ( kg N / ha ) / month, monthly stats", exMonthly, 155, 1},
       {"Monthly urine N, ( kg N / ha ) / month, monthly stats", exMonthly, 156, 1},
-      {"Daily fert N, ( kg / N ha ) / d", exDaily, 157, 1},
-      {"Dung C inputs, ( kg / C ha ) / d", exDaily, 154, 1},
-      {"Dung N inputs, ( kg / N ha ) / d", exDaily, 155, 1},
+      {"Daily fert N, ( kg N / ha ) / d", exDaily, 157, 1},
+      {"Dung C inputs, ( kg C / ha ) / d", exDaily, 154, 1},
+      {"Dung N inputs, ( kg N / ha ) / d", exDaily, 155, 1},
       {"Urine N inputs, ( kg N / ha ) / d", exDaily, 156, 1},
       {"Litter, t / ha", exDaily, 121, 1},
       {"Dung, t / ha", exDaily, 120, 1},
@@ -254,7 +254,8 @@ void TVerdaExcelExport::InitExportPdk_L() {
   };
   const TProfile table[] = {
       {"Soil water", "Soil water content, % volume", stlth, 100},
-      {"NO3", "NO3 concentration, ppm", stlNO3_ppm, 1},
+      // With urine patches the layer holds the nitrate-N of the whole paddock, not a concentration.
+      {"NO3", patches ? "NO3-N, kg N / ha" : "NO3 concentration, ppm", patches ? stlNO3 : stlNO3_ppm, 1},
       {"NH4", "NH4 concentration, ppm", patches ? stlNH4_ppm_0 : stlNH4_ppm, 1},
   };
   for (const TProfile& q : table) {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "io/InputLimits.h"
 #include "io/WorkbookSources.h"
 
 namespace verda {
@@ -81,13 +82,19 @@ bool TWorkbook::Open(const std::filesystem::path& fileName, std::string& error) 
     error = "the file does not exist";
     return false;
   }
+  if (!InputTooLarge(fileName, TInputKind::Workbook).empty()) {
+    error = "the file is larger than any climate workbook";
+    return false;
+  }
   std::string bytes;
   if (!ReadFileBytes(fileName, bytes)) {
     error = "the file cannot be read";
     return false;
   }
   const std::string_view head(bytes);
-  if (head.substr(0, 4) == ZipSignature) {
+  if (head.substr(0, 4) == ZipSignature && ZipDeclaredSize(head) > ZipInflatedLimit) {
+    error = "the file's parts inflate to more than any climate workbook holds";
+  } else if (head.substr(0, 4) == ZipSignature) {
     FSource = LooksLikeOds(head) ? OpenOdsSource(std::move(bytes), error) : OpenXlsxSource(std::move(bytes), error);
   } else if (head.substr(0, 8) == CompoundSignature) {
     FSource = OpenXlsSource(fileName, error);

@@ -79,13 +79,19 @@ Integer TxlExport::RunExport() {
   }
   if (ok) {
     if (sim.Single_pdk_sim()) e.ex_L_pdkNo = sim.Single_pdk();
+    // A paddock that was not stored has no profile of its own: the first exported paddock's
+    // profile is written instead of the whole farm's under that paddock's name.
+    if (e.Storage()->fnItemNo_pdk(e.ex_L_pdkNo) == 0)
+      for (Integer p = MaxPaddocks; p >= 1; --p)
+        if (e.exPdk[p] && e.Storage()->fnItemNo_pdk(p) != 0) e.ex_L_pdkNo = p;
     Report("Exporting soil profile data");
     for (Integer q = 0; q <= e.ex_count_pdk_L && ok; ++q) {
       if (!e.exInfo_pdk_L[static_cast<std::size_t>(q)]->exInclude) continue;
       if (sim.Single_pdk_sim()) {
         ok = e.ExportPdk_L_data(q, e.ex_L_pdkNo);
       } else {
-        ok = e.ExportPdk_L_data(q, 0) && (!e.ex_L_Data_include || e.ExportPdk_L_data(q, e.ex_L_pdkNo));
+        const bool own = e.ex_L_Data_include && e.Storage()->fnItemNo_pdk(e.ex_L_pdkNo) != 0;
+        ok = e.ExportPdk_L_data(q, 0) && (!own || e.ExportPdk_L_data(q, e.ex_L_pdkNo));
       }
     }
   }

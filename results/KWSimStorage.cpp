@@ -14,11 +14,14 @@ void TStorage::Free() {
   FNoAns = 0;
 }
 
-bool TStorage::Allocate(TSt_array& family, Integer count, Integer units, Integer subs) {
+bool TStorage::Allocate(TSt_array& family, const std::vector<TStItemInfo>& info, Integer units, Integer subs) {
   family.clear();
-  family.reserve(static_cast<std::size_t>(count));
-  for (Integer i = 0; i < count; ++i)
-    if (!family.emplace_back(FDates).Initx(units, subs)) return false;
+  family.reserve(info.size());
+  for (const TStItemInfo& item : info) {
+    TSt_data& d = family.emplace_back(FDates);
+    d.SetRule(item.Totals);
+    if (!d.Initx(units, subs)) return false;
+  }
   return true;
 }
 
@@ -31,9 +34,9 @@ bool TStorage::InitFor(TDateTime dt_start, TDateTime dt_end, bool SinglePdk, boo
   Integer ans = 0;
   for (Integer n = 1; n <= MaxAnimalSystems; ++n) ans += IncludeAn[n] ? 1 : 0;
   try {
-    const bool ok = Allocate(St_pdk, stpCount, SinglePdk ? 1 : pdks, 0) &&
-                    Allocate(St_pdk_L, NoLayerItems(IncludePatches), SinglePdk ? 1 : pdks, StLayerSubs) &&
-                    Allocate(St_an, staCount, ans, 0) && Allocate(St_clm, stcCount, 0, 0);
+    const bool ok = Allocate(St_pdk, PdkItemInfo(), SinglePdk ? 1 : pdks, 0) &&
+                    Allocate(St_pdk_L, LayerItemInfo(IncludePatches), SinglePdk ? 1 : pdks, StLayerSubs) &&
+                    Allocate(St_an, AnItemInfo(), ans, 0) && Allocate(St_clm, ClmItemInfo(), 0, 0);
     if (!ok) {
       Free();
       return false;
@@ -75,11 +78,26 @@ Integer TStorage::fnAnNo(Integer ItemNo) const {
   return MaxAnimalSystems;
 }
 
-void TStorage::CalcTotals(std::span<const Single> wPdk, std::span<const Single> wAn, Integer NoLayers) {
-  for (TSt_data& d : St_pdk) d.CalcTotals(FNoPdks, 0, wPdk);
-  for (TSt_data& d : St_pdk_L) d.CalcTotals(FNoPdks, NoLayers, wPdk);
-  for (TSt_data& d : St_an) d.CalcTotals(FNoAns, 0, wAn);
-  for (TSt_data& d : St_clm) d.CalcTotals(0, 0, {});
+namespace {
+
+// Every item in order, weighted where its rule says by the earlier item the table names.
+void CalcFamily(TSt_array& family, const std::vector<TStItemInfo>& info, Integer units, Integer subs,
+                std::span<const Single> w) {
+  for (std::size_t i = 0; i < family.size(); ++i) {
+    const Integer by = i < info.size() ? info[i].WeightItem : -1;
+    family[i].CalcTotals(units, subs, w, by >= 0 ? &family[static_cast<std::size_t>(by)] : nullptr);
+  }
+}
+
+}  // namespace
+
+void TStorage::CalcTotals(std::span<const Single> wPdk, Integer NoLayers) {
+  CalcFamily(St_pdk, PdkItemInfo(), FNoPdks, 0, wPdk);
+  CalcFamily(St_pdk_L, LayerItemInfo(FIncludePatches), FNoPdks, NoLayers, wPdk);
+  // Each day's head counts weight the animal groups, so the groups themselves weigh 1.
+  const std::vector<Single> ones(static_cast<std::size_t>(FNoAns) + 1, 1.0f);
+  CalcFamily(St_an, AnItemInfo(), FNoAns, 0, ones);
+  CalcFamily(St_clm, ClmItemInfo(), 0, 0, {});
 }
 
 }  // namespace verda

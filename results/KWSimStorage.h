@@ -38,11 +38,12 @@ class TStorage {
 
   // Stores the simulation's current day.
   void SetStData();
-  // Annual totals, and the area-weighted whole farm and head-weighted whole herd as unit 0.
+  // Annual values, and the area-weighted whole farm and the whole herd (weighted by each day's head
+  // counts; its head count the total) as unit 0, each item by its rule in the item table.
   void CalcTotals();
-  // Annual totals and unit 0 with the given weights (indexed by unit, element 0 unused) and
-  // number of soil layers.
-  void CalcTotals(std::span<const Single> wPdk, std::span<const Single> wAn, Integer NoLayers);
+  // The same with the given paddock weights (indexed by unit, element 0 unused) and number of
+  // soil layers.
+  void CalcTotals(std::span<const Single> wPdk, Integer NoLayers);
   // Net greenhouse-gas emission of every stored day from the stored gases, then CalcTotals.
   void ReSetCO2e();
 
@@ -65,7 +66,7 @@ class TStorage {
   TSt_array St_clm;    // climate items
 
  private:
-  bool Allocate(TSt_array& family, Integer count, Integer units, Integer subs);
+  bool Allocate(TSt_array& family, const std::vector<TStItemInfo>& info, Integer units, Integer subs);
   void StorePaddock(Integer unit, Integer yr, Integer doy);
   void StoreAnimal(Integer unit, Integer yr, Integer doy);
   void StoreClimate(Integer yr, Integer doy);

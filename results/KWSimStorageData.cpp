@@ -43,39 +43,90 @@ bool TSt_data::Initx(Integer ItemNo, Integer SubItemNo) {
   return true;
 }
 
-bool TSt_data::CalcTotals(Integer Item_mx, Integer SubItem_mx, std::span<const Single> w) {
+Integer DaysInRun(const TStorage_dates& d, Integer y, Integer& first) {
+  first = y == d.yr_start ? DayOfYear(d.dt_start) : 1;
+  const Integer last = y == d.yr_end ? DayOfYear(d.dt_end) : (IsLeapYear(y) ? 366 : 365);
+  if (y < d.yr_start || y > d.yr_end || last < first) return 0;
+  return last - first + 1;
+}
+
+// The annual value of one unit from its days first..last of year index yi.
+double TSt_data::Annual(Integer unit, Integer yi, Integer first, Integer last, const TSt_data* by) const {
+  const Single* x = &Fx[Index(unit, 0, yi, 0)];
+  double sum = 0;
+  switch (FRule.Annual) {
+    case TStAnnual::Sum:
+      for (Integer d = first; d <= last; ++d) sum += x[d];
+      return sum;
+    case TStAnnual::Mean:
+      for (Integer d = first; d <= last; ++d) sum += x[d];
+      return last >= first ? sum / (last - first + 1) : 0.0;
+    case TStAnnual::WeightedMean: {
+      if (by == nullptr) return 0;
+      const Single* g = &by->Fx[by->Index(unit, 0, yi, 0)];
+      double weight = 0;
+      for (Integer d = first; d <= last; ++d) {
+        sum += static_cast<double>(g[d]) * x[d];
+        weight += g[d];
+      }
+      return weight > 0 ? sum / weight : 0.0;
+    }
+    case TStAnnual::Last:
+      return last >= first ? x[last] : 0.0;
+    case TStAnnual::None:
+      break;
+  }
+  return 0;
+}
+
+// Unit 0 of sub s on days 1..days of year index yi from units 1..units.
+void TSt_data::WholeOfDay(Integer units, Integer s, Integer yi, Integer days, std::span<const Single> w,
+                          const TSt_data* by) {
+  Single* total = &Fx[Index(0, s, yi, 0)];
+  if (FRule.Across == TStAcross::WeightedByItem && by != nullptr) {
+    for (Integer d = 1; d <= days; ++d) {
+      double sum = 0, weight = 0;
+      for (Integer k = 1; k <= units; ++k) {
+        const double g = static_cast<double>(w[static_cast<std::size_t>(k)]) * by->Fx[by->Index(k, 0, yi, d)];
+        sum += g * Fx[Index(k, s, yi, d)];
+        weight += g;
+      }
+      total[d] = weight > 0 ? static_cast<Single>(sum / weight) : 0.0f;
+    }
+    return;
+  }
+  const bool plain = FRule.Across == TStAcross::Total;
+  std::array<double, StDaysPerYear> sums{};
+  for (Integer k = 1; k <= units; ++k) {
+    const double wk = plain ? 1.0 : static_cast<double>(w[static_cast<std::size_t>(k)]);
+    const Single* x = &Fx[Index(k, s, yi, 0)];
+    for (Integer d = 0; d <= days; ++d) sums[static_cast<std::size_t>(d)] += wk * x[d];
+  }
+  for (Integer d = 0; d <= days; ++d) total[d] = static_cast<Single>(sums[static_cast<std::size_t>(d)]);
+}
+
+bool TSt_data::CalcTotals(Integer Item_mx, Integer SubItem_mx, std::span<const Single> w, const TSt_data* by) {
   if (!Fx) return false;
   const Integer units = std::min(Item_mx, FUnits - 1);
   const Integer subs = std::min(SubItem_mx, FSubs - 1);
-  std::array<double, StDaysPerYear> sums{};
+  if (by != nullptr && (!by->Fx || by->FUnits != FUnits || by->FYears != FYears)) by = nullptr;
+  // Sums and plain means of the units weight into the whole farm's annual value as their days do,
+  // so unit 0's annual value is then formed from theirs; weighted means need unit 0's own days.
+  const bool linear = FRule.Annual != TStAnnual::WeightedMean && FRule.Across != TStAcross::WeightedByItem;
   for (Integer yi = 0; yi < FYears; ++yi) {
     const Integer days = IsLeapYear(FDates.yr_start + yi) ? 366 : 365;
+    Integer first = 1;
+    const Integer inRun = DaysInRun(FDates, FDates.yr_start + yi, first);
+    const Integer last = first + inRun - 1;
     for (Integer k = 0; k <= units; ++k)
       for (Integer s = 0; s <= subs; ++s) Fx[Index(k, s, yi, 0)] = 0;
-    for (Integer k = units == 0 ? 0 : 1; k <= units; ++k) {
-      Single* x = &Fx[Index(k, 0, yi, 0)];
-      double sum = 0;
-      for (Integer d = 1; d <= days; ++d) sum += x[d];
-      x[0] = static_cast<Single>(sum);
-    }
+    if (FRule.Annual != TStAnnual::None)
+      for (Integer k = units == 0 ? 0 : 1; k <= units; ++k)
+        Fx[Index(k, 0, yi, 0)] = static_cast<Single>(Annual(k, yi, first, last, by));
     if (units < 1) continue;
-    // Unit 0 of each day as the weighted sum of the units, the units taken in order.
-    const double w1 = w[1];
-    for (Integer s = 0; s <= subs; ++s) {
-      Single* total = &Fx[Index(0, s, yi, 0)];
-      const Single* x1 = &Fx[Index(1, s, yi, 0)];
-      if (units == 1) {
-        for (Integer d = 0; d <= days; ++d) total[d] = static_cast<Single>(0.0 + w1 * x1[d]);
-        continue;
-      }
-      for (Integer d = 0; d <= days; ++d) sums[static_cast<std::size_t>(d)] = 0.0 + w1 * x1[d];
-      for (Integer k = 2; k <= units; ++k) {
-        const double wk = w[static_cast<std::size_t>(k)];
-        const Single* x = &Fx[Index(k, s, yi, 0)];
-        for (Integer d = 0; d <= days; ++d) sums[static_cast<std::size_t>(d)] += wk * x[d];
-      }
-      for (Integer d = 0; d <= days; ++d) total[d] = static_cast<Single>(sums[static_cast<std::size_t>(d)]);
-    }
+    for (Integer s = 0; s <= subs; ++s) WholeOfDay(units, s, yi, days, w, by);
+    if (FRule.Annual != TStAnnual::None && !linear)
+      Fx[Index(0, 0, yi, 0)] = static_cast<Single>(Annual(0, yi, first, last, by));
   }
   return false;
 }
@@ -105,12 +156,13 @@ Single TSt_data::Stats(Integer i, ValueOfYear valueOfYear) const {
 
 Single TSt_data::GetStats_mn(Integer ItemNo, Integer SubItemNo, Integer mn, Integer i) const {
   if (mn < 1 || mn > 12) return 0;
+  const bool mean = FRule.Annual != TStAnnual::Sum;
   return Stats(i, [&](Integer y) {
     const Integer first = DayOfYear(EncodeDate(y, mn, 1));
     const Integer last = first + DaysOfMonth(y, mn) - 1;
     double sum = 0;
     for (Integer d = first; d <= last; ++d) sum += Getx(ItemNo, SubItemNo, y, d);
-    return sum;
+    return mean ? sum / (last - first + 1) : sum;
   });
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/KWStuff.h"
+#include "results/KWSimStorageData.h"
 
 namespace verda {
 
@@ -49,10 +50,22 @@ inline Integer NoLayerItems(bool IncludePatches) {
   return IncludePatches ? stlCountPatches : stlCountNoPatches;
 }
 
+// A flux is an amount per day: its annual value is the sum of its days. A level is a state, a
+// concentration, a ratio or a count: its annual value is a mean (of the days of the run in that
+// year; per head for an animal's level; over the harvests, weighted by the grain, for the harvest
+// index and the grain protein), or for the soil pools' half-lives, which the model forms from the
+// year's rates on 31 December, the value at the end of the year.
+enum class TStKind { Flux, Level };
+
 struct TStItemInfo {
   std::string Name;  // stable snake_case column name ending in its unit
   std::string Description;
   std::string Unit;
+  TStKind Kind = TStKind::Flux;
+  TStTotalsRule Totals{};  // annual value and whole farm or herd
+  Integer WeightItem = -1;  // the item of the same family that weights the means, -1 none
+  std::string Annual;       // the annual statistic in words: "sum", "mean", ...
+  std::string Whole;        // how unit 0 is formed in words
 };
 
 const std::vector<TStItemInfo>& PdkItemInfo();

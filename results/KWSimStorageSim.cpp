@@ -240,13 +240,7 @@ void TStorage::CalcTotals() {
   for (Integer k = 1; k <= FNoPdks; ++k) area += sim.Paddock(fnPdkNo(k)).Params().area;
   for (Integer k = 1; k <= FNoPdks; ++k)
     if (area > 0) wPdk[static_cast<std::size_t>(k)] = S(sim.Paddock(fnPdkNo(k)).Params().area / area);
-  std::vector<Single> wAn(static_cast<std::size_t>(FNoAns) + 1, 0.0f);
-  double head = 0;
-  const Integer cat = sim.AnimalCat();
-  for (Integer k = 1; k <= FNoAns; ++k) head += std::max(0, sim.NoAnimals(cat, fnAnNo(k)));
-  for (Integer k = 1; k <= FNoAns; ++k)
-    if (head > 0) wAn[static_cast<std::size_t>(k)] = S(std::max(0, sim.NoAnimals(cat, fnAnNo(k))) / head);
-  CalcTotals(wPdk, wAn, sim.NoLayers());
+  CalcTotals(wPdk, sim.NoLayers());
 }
 
 void TStorage::ReSetCO2e() {

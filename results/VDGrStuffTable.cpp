@@ -101,7 +101,7 @@ void TGrStuff::DefineWaterAndSoil() {
   Stats(285, "N mineralization (0-30cm)", gkMonthStats, 174, "( kg N / ha ) / month");
   One(286, "N mineralization (0-30cm)", gkDaily, Line, 174, "( g N / ha ) / day", 1000);
   One(287, "Patch proportion", gkDaily, Line, 158, "Paddock proportion, %", 100);
-  Stats(288, "Monthly dung C", gkMonthStats, 154, "( kg N / ha ) / month");
+  Stats(288, "Monthly dung C", gkMonthStats, 154, "( kg C / ha ) / month");
   Stats(289, "Monthly dung N", gkMonthStats, 155, "( kg N / ha ) / month");
   Multi(290, "Monthly urine N", gkDaily, Line, "t dwt / ha", 1, {{121, "Soil surface"}, {120, "Litter"}});
   One(291, "Dung C inputs", gkDaily, Bar, 154, "( kg C / ha ) / day");

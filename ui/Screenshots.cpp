@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -24,19 +29,47 @@ void Settle(QWidget& w) {
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < 2000 && (w.windowHandle() == nullptr || !w.windowHandle()->isExposed()))
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  while (t.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (t.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+// The window's picture under a strip showing its caption, as a title bar would.
 bool Save(QWidget& w, const QString& folder, const std::string& name) {
   Settle(w);
-  return w.grab().save(QDir(folder).filePath(QString::fromStdString(name) + ".png"), "PNG");
+  const QPixmap body = w.grab();
+  const int strip = QFontMetrics(w.font()).height() + 10;
+  QImage picture(body.width(), body.height() + strip, QImage::Format_RGB32);
+  picture.fill(QColor(60, 60, 60));
+  QPainter p(&picture);
+  p.setPen(Qt::white);
+  p.setFont(w.font());
+  p.drawText(QRect(8, 0, body.width() - 16, strip), Qt::AlignVCenter | Qt::AlignLeft, w.windowTitle());
+  p.drawPixmap(0, strip, body);
+  p.end();
+  return picture.save(QDir(folder).filePath(QString::fromStdString(name) + ".png"), "PNG");
+}
+
+// Runs the modal window and saves it from inside its event loop.
+bool SaveModal(const TShot& shot, TFrmVerda& main, const QString& folder) {
+  bool saved = false;
+  QTimer::singleShot(0, &main, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      saved = Save(*w, folder, shot.Name);
+      w->close();
+    }
+  });
+  shot.Exec(main);
+  return saved;
 }
 
 }  // namespace
 
 TShotRegistration::TShotRegistration(std::string name, TShotOpen open) {
-  Registry().push_back({std::move(name), std::move(open)});
+  Registry().push_back({std::move(name), std::move(open), {}});
+}
+
+TModalShotRegistration::TModalShotRegistration(std::string name, TShotExec exec) {
+  Registry().push_back({std::move(name), {}, std::move(exec)});
 }
 
 std::vector<TShot> Shots() {
@@ -51,6 +84,10 @@ std::vector<std::string> TakeScreenshots(TFrmVerda& main, const QString& folder)
   main.show();
   if (!Save(main, folder, "FrmVerda")) failed.push_back("FrmVerda");
   for (const TShot& shot : Shots()) {
+    if (shot.Exec) {
+      if (!SaveModal(shot, main, folder)) failed.push_back(shot.Name);
+      continue;
+    }
     std::unique_ptr<QWidget> w = shot.Open(main);
     if (!w) {
       failed.push_back(shot.Name);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "SimFixture.h"
+#include "farm/AnnualDate.h"
 #include "farm/KWSim.h"
 #include "model/KWUtils.h"
 
@@ -192,6 +193,46 @@ TEST(KWSimAnimalSystemsTest, DairyHerdMatesCalvesAndDriesOff) {
   const Integer lactDays = sim->AnimalSystems().DamParams[3][1].LactDays;
   ASSERT_EQ(dried.size(), 1u);
   EXPECT_EQ(dried[0] - EncodeDate(2003, 7, 15), lactDays);
+}
+
+// A dairy herd calving on 29 February calves every year, on 28 February in common years, after a
+// pregnancy from the mating day the common-year calving date gives.
+TEST(KWSimAnimalSystemsTest, HerdCalvingOn29FebruaryCalvesEveryYear) {
+  auto sim = StockedFarm(3, 1, 1, 2003, 6, 2);
+  TDamParams d = sim->AnimalSystems().DamParams[3][1];
+  d.Birth_dy = 29;
+  d.Birth_mn = 2;
+  sim->AnimalSystemsRef().DamParams[3][1] = d;
+  sim->Init();
+  const Integer tau = static_cast<Integer>(sim->Animal(1).Params().tau_Preg);
+  EXPECT_EQ(sim->AnimalSystems().mate_doy[1], DayOfYear(EncodeDate(1902, 2, 28) - tau));
+  std::vector<TDateTime> calved;
+  bool lact = false, pregBeforeCalving = true;
+  RunDays(*sim, EncodeDate(2003, 1, 1), EncodeDate(2008, 12, 31), [&](TDateTime day) {
+    const TKWanimal& cow = sim->Animal(1);
+    if (cow.Lact() && !lact) calved.push_back(day);
+    lact = cow.Lact();
+    if (day > EncodeDate(2003, 12, 31) && IsAnnualDateToday(29, 2, day + 1)) pregBeforeCalving &= cow.Preg();
+  });
+  EXPECT_EQ(calved, (std::vector<TDateTime>{EncodeDate(2003, 2, 28), EncodeDate(2004, 2, 29), EncodeDate(2005, 2, 28),
+                                            EncodeDate(2006, 2, 28), EncodeDate(2007, 2, 28), EncodeDate(2008, 2, 29)}));
+  EXPECT_TRUE(pregBeforeCalving);
+}
+
+// Annual dates: 29 February is 28 February in common years; 30 February and month 13 are no dates.
+TEST(KWSimAnimalSystemsTest, AnnualDatesOf29February) {
+  EXPECT_TRUE(IsAnnualDate(29, 2));
+  EXPECT_FALSE(IsAnnualDate(30, 2));
+  EXPECT_FALSE(IsAnnualDate(31, 4));
+  EXPECT_FALSE(IsAnnualDate(1, 13));
+  EXPECT_FALSE(IsAnnualDate(0, 1));
+  EXPECT_TRUE(IsAnnualDateToday(29, 2, EncodeDate(2003, 2, 28)));
+  EXPECT_FALSE(IsAnnualDateToday(29, 2, EncodeDate(2004, 2, 28)));
+  EXPECT_TRUE(IsAnnualDateToday(29, 2, EncodeDate(2004, 2, 29)));
+  EXPECT_TRUE(IsAnnualDateToday(28, 2, EncodeDate(2004, 2, 28)));
+  EXPECT_EQ(AnnualDateIn(1902, 29, 2), EncodeDate(1902, 2, 28));
+  EXPECT_EQ(AnnualDateIn(1904, 29, 2), EncodeDate(1904, 2, 29));
+  EXPECT_EQ(AnnualDateIn(1904, 30, 2), 0);
 }
 
 // The self-replacing herd: young born each year, cut to the replacements kept at weaning, aged a

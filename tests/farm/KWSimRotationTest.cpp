@@ -75,6 +75,37 @@ TEST(KWSimRotationTest, ShutUpPaddockReturnsToGrazing) {
   EXPECT_TRUE(sim->RotationRelease(1));
 }
 
+// A paddock shut up, dropped from the allocation and shut up again within the season counts its
+// days afresh: it is cut days2cut days after it was last allocated, not at once.
+TEST(KWSimRotationTest, PaddockShutUpAgainIsCutOnlyAfterItsDays) {
+  auto sim = RotationFarm(3);
+  SetRule(*sim, 3, 0.2f, 0.0f, 0.0675f, false);  // the stock stay on paddock 1
+  TMP_CutParams c = sim->MP_CutParams();
+  c.Implement = true;
+  c.Wallocate2cut = 0.02f;
+  c.Wcut = 1;
+  c.days2cut = 5;
+  c.Residual = 0.01f;
+  sim->SetMP_CutParams(c);
+  sim->Init();
+  SetMasses(*sim, {0.03f, 0.03f, 0.01f});
+  RunDays(*sim, Day1, Day1 + 3);  // shut up on the first day, four days ago
+  ASSERT_TRUE(sim->AllocateToCut(2));
+  EXPECT_EQ(sim->CutAllocateDays(2), 3);
+  TMP_CutParams out = c;
+  out.Wallocate2cut = 1;
+  sim->SetMP_CutParams(out);
+  RunDays(*sim, Day1 + 4, Day1 + 4);  // dropped from the allocation
+  EXPECT_FALSE(sim->AllocateToCut(2));
+  EXPECT_EQ(sim->CutAllocateDays(2), 0);
+  sim->SetMP_CutParams(c);
+  TDateTime cut = 0;
+  RunDays(*sim, Day1 + 5, Day1 + 20, [&](TDateTime day) {
+    if (cut == 0 && sim->Paddock(2).CutYield() > 0) cut = day;
+  });
+  EXPECT_EQ(cut, Day1 + 5 + c.days2cut);  // shut up again on day 6, cut five days later
+}
+
 // No paddock ready and none shut up, with the secondary condition: the weight rule chases the
 // heaviest paddock while the paddock being left is above the critical mass, else the stock go to
 // the holding paddock; the leaf-stage rule asks the same of the heaviest paddock's mass.

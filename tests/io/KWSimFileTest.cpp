@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -192,6 +193,49 @@ TEST_F(KWSimFileTest, SavedAndReopenedGivesBackEveryStoredRecord) {
   text << std::ifstream(file).rdbuf();
   EXPECT_NE(text.str().find("312000"), std::string::npos);
   EXPECT_NE(text.str().find("<CutDateCount Type=\"Integer\">3</CutDateCount>"), std::string::npos);
+}
+
+// Calendar dates of the animal systems that exist in no year are refused with the setting named;
+// 29 February is kept.
+TEST_F(KWSimFileTest, AnimalCalendarDatesThatAreNoDateAreRefused) {
+  struct TCase {
+    const char* what;
+    std::function<void(TAnimalSystemRecords&)> edit;
+    const char* message;  // empty: the file opens
+  };
+  const TCase cases[] = {
+      {"calving 29 February",
+       [](TAnimalSystemRecords& r) { r.DamParams[3][1].Birth_dy = 29, r.DamParams[3][1].Birth_mn = 2; }, ""},
+      {"birth 30 February",
+       [](TAnimalSystemRecords& r) { r.DamParams[1][5].Birth_dy = 30, r.DamParams[1][5].Birth_mn = 2; },
+       "Birth_dy_1 and Birth_mn_1 of animal 5 give day 30 of month 2, which is not a date"},
+      {"removal 31 April",
+       [](TAnimalSystemRecords& r) { r.DamParams[2][7].dy_end = 31, r.DamParams[2][7].mn_end = 4; },
+       "dy_end_2 and mn_end_2 of animal 7"},
+      {"replacement birth in month 13",
+       [](TAnimalSystemRecords& r) { r.DamReplacementParams[1][13].Birth_mn = 13; },
+       "Birth_dy_1 and Birth_mn_1 of animal 13"},
+      {"weaner import 30 February",
+       [](TAnimalSystemRecords& r) { r.WeanerParams[2][3].dy_start = 30, r.WeanerParams[2][3].mn_start = 2; },
+       "dy_start_2 and mn_start_2 of animal 3"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TKWsim saved(1);
+    c.edit(saved.AnimalSystemsRef());
+    const fs::path file = dir / "dates.rvsx";
+    ASSERT_TRUE(SaveSimulation(file, saved, *options, {}).Ok);
+    TKWsim opened(1);
+    const TSimFileResult r = Open(file, opened);
+    if (std::string(c.message).empty()) {
+      EXPECT_TRUE(r.Ok);
+      EXPECT_EQ(opened.AnimalSystems().DamParams[3][1].Birth_dy, 29);
+      continue;
+    }
+    EXPECT_FALSE(r.Ok);
+    ASSERT_FALSE(r.Messages.empty());
+    EXPECT_NE(r.Messages.front().find(c.message), std::string::npos) << r.Messages.front();
+  }
 }
 
 TEST(KWSimFileFeedOrder, CodeHoldsSixDigitsMostSignificantFirst) {

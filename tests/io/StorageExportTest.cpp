@@ -116,7 +116,8 @@ TEST(StorageExportTest, JsonItemsAndSummaryOfARun) {
   std::string failed;
   ASSERT_TRUE(WriteStorageCsv(storage, *sim, dir, failed)) << failed;
   const Table items = ReadCsv(dir / "items.csv");
-  EXPECT_EQ(items.header, (std::vector<std::string>{"family", "item", "column", "description", "unit"}));
+  EXPECT_EQ(items.header,
+            (std::vector<std::string>{"family", "item", "column", "description", "unit", "kind", "annual"}));
   EXPECT_EQ(items.rows.size(), PdkItemInfo().size() + LayerItemInfo(true).size() + AnItemInfo().size() + ClmItemInfo().size());
   const Table days = ReadCsv(dir / "climate.csv");
   ASSERT_EQ(days.rows.size(), 549u);
@@ -125,7 +126,7 @@ TEST(StorageExportTest, JsonItemsAndSummaryOfARun) {
   std::filesystem::remove_all(dir);
 
   const std::string summary = RunSummaryText(storage, *sim);
-  EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 3);
+  EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 4);  // the partial year 1921 named below
   EXPECT_NE(summary.find("Live weight kg"), std::string::npos);
 }
 

@@ -72,8 +72,8 @@ struct SyntheticFarm {
           for (Integer sub = 1; sub <= MaxSoilLayers; ++sub) storage.St_pdk_L[item].Setx(u, sub, p.Year, doy, v(item, u, sub));
       for (Integer item = 0; item < staCount; ++item) storage.St_an[item].Setx(1, 0, p.Year, doy, v(item, 1, 0));
     }
-    std::vector<Single> wPdk(static_cast<std::size_t>(units) + 1, 1.0f / static_cast<Single>(units)), wAn{0, 1};
-    storage.CalcTotals(wPdk, wAn, sim->NoLayers());
+    std::vector<Single> wPdk(static_cast<std::size_t>(units) + 1, 1.0f / static_cast<Single>(units));
+    storage.CalcTotals(wPdk, sim->NoLayers());
   }
   std::unique_ptr<TKWsim> sim = std::make_unique<TKWsim>(1);
   TStorage storage;
@@ -326,6 +326,75 @@ TEST(VerdaExcelExportTest, RotationSheetsAndSpeciesCurves) {
   EXPECT_EQ(widths[0][0], 1);
   EXPECT_EQ(widths[0][1], 4 + farm.sim->NoLayers() + 1);
   EXPECT_NEAR(widths[0][2].get<double>(), 20.71, 0.01);  // 20 characters and the cell padding
+}
+
+// Headings whose units match the values under them: element units after "kg", balanced
+// brackets, the grain yield written in the kg/ha its heading names, percent signs on every
+// percentile, and the nitrate profile named for what it holds with and without urine patches.
+TEST(VerdaExcelExportTest, HeadingsSayTheUnitsOfTheirValues) {
+  SyntheticFarm farm(EncodeDate(2001, 1, 1), EncodeDate(2002, 12, 31), false);
+  TVerdaExcelExport e;
+  e.SetKWsim(farm.sim.get());
+  e.SetStorage(&farm.storage);
+  e.exAn[1] = true;
+  e.InitExport();
+  struct TCase {
+    const TexInfoList& list;
+    const char* heading;
+    Integer item;
+    double scale;
+  };
+  const TCase cases[] = {
+      {e.exInfo_pdk, "Daily fert N, ( kg N / ha ) / d", stpFertN, 1},
+      {e.exInfo_pdk, "Dung C inputs, ( kg C / ha ) / d", stpDungC, 1},
+      {e.exInfo_pdk, "Dung N inputs, ( kg N / ha ) / d", stpDungN, 1},
+      {e.exInfo_pdk, "N fixed, ( kg N / ha ) / yr", stpNfix, 1},
+      {e.exInfo_pdk, "Annual grain yield, ( kg / ha ) / year", stpGrainYield, 1000},
+      {e.exInfo_an, "Animal weight: fat, kg", staW_F, 1},
+  };
+  for (const TCase& c : cases) {
+    const TexInfo& q = Quantity(c.list, c.heading);
+    EXPECT_EQ(q.CrvID[0], c.item) << c.heading;
+    EXPECT_FLOAT_EQ(q.sf, static_cast<Single>(c.scale)) << c.heading;
+  }
+  TexBlock b;
+  Integer ro = 0, co = 0;
+  for (auto& q : e.exInfo_pdk) q->st_array = &farm.storage.St_pdk;
+  Quantity(e.exInfo_pdk, "Monthly fert N, ( kg N / ha ) / month, monthly stats").Write2arrV(1, 0, 0, 1, true, b, ro, co);
+  EXPECT_EQ((std::vector<std::string>{b.Text(1, 4), b.Text(1, 5), b.Text(1, 6), b.Text(1, 7)}),
+            (std::vector<std::string>{"90%", "75%", "25%", "10%"}));
+  EXPECT_EQ(e.exInfo_pdk_L[1]->SheetTitle, "NO3 concentration, ppm");
+  EXPECT_EQ(e.exInfo_pdk_L[1]->CrvID[0], stlNO3_ppm);
+  TStorage patches;
+  patches.IncludePdk[1] = true;
+  ASSERT_TRUE(patches.InitFor(EncodeDate(2001, 1, 1), EncodeDate(2001, 12, 31), true, true));
+  e.SetStorage(&patches);
+  e.InitExport();
+  EXPECT_EQ(e.exInfo_pdk_L[1]->SheetTitle, "NO3-N, kg N / ha");
+  EXPECT_EQ(e.exInfo_pdk_L[1]->CrvID[0], stlNO3);
+}
+
+// A rotation over paddocks 2 to 4 exporting paddock 3 with the soil profile paddock left at 1,
+// which is not stored: the profile sheets are paddock 3's, with its values.
+TEST(VerdaExcelExportTest, SoilProfileOfAnUnstoredPaddockFollowsTheExportedOne) {
+  if (!test::WorkbookReaderAvailable()) GTEST_SKIP() << "no /usr/bin/python3 with openpyxl";
+  Sandbox box;
+  SyntheticFarm farm(EncodeDate(2001, 1, 1), EncodeDate(2001, 12, 31), true, {2, 3, 4});
+  TVerdaExcelExport e;
+  const fs::path out = box.dir / "profile.xlsx";
+  Connect(e, *farm.sim, farm.storage, *box.options, out);
+  TxlExport dialog(e, *box.options);
+  dialog.Prepare();
+  e.exPdk[2] = false;
+  e.exPdk[3] = true;
+  e.ex_L_pdkNo = 1;
+  ASSERT_EQ(dialog.RunExport(), 0);
+  TWorkbookCells book;
+  ASSERT_TRUE(test::ReadWorkbook(out, {"Soil water, pdk 3!A1:E4"}, book, true));
+  EXPECT_EQ(book.Cell("Soil water, pdk 3", "A1"), "Soil water content, % volume, paddock 3");
+  EXPECT_NEAR(book.Cell("Soil water, pdk 3", "E4").get<double>(),
+              100.0 * farm.storage.St_pdk_L[stlth].Getx(farm.storage.fnItemNo_pdk(3), 1, 2001, 1), 1e-6);
+  EXPECT_EQ(std::count(book.sheets.begin(), book.sheets.end(), "Soil water, pdk 1"), 0);
 }
 
 // The result codes and their messages: nothing to export, no workbook file possible, and a failure

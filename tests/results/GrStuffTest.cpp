@@ -207,6 +207,7 @@ TEST(GrStuffTest, DefinitionsOfTheTable) {
       {118, gkProfile, TGraphType::Line, 1, 0, "Soil water content", "Depth, m", 100},
       {204, gkDaily, TGraphType::Line, 2, 118, "Denitrification", "( g N / ha ) / day", 1000},
       {282, gkProfile, TGraphType::Line, 3, 4, "N concentration", "Depth, m", 1},
+      {288, gkMonthStats, TGraphType::Line, 8, 154, "Monthly dung C", "( kg C / ha ) / month", 1},
       {400, gkAnnual, TGraphType::Bar, 1, 163, "Annual net carbon input", "( t C / ha ) / yr", -0.001f},
       {605, gkDaily, TGraphType::Line, 6, 1, "Intake", "( kg dwt / animal ) / day", 1},
       {606, gkDaily, TGraphType::Line, 1, 7, "ME intake", "( MJ / animal ) / day", 1},

@@ -34,9 +34,9 @@ struct TwoPaddockFarm {
   TStorage storage;
 };
 
-// The whole farm is area-weighted (0.25 and 0.75) and the whole herd head-weighted (0.75 and 0.25),
-// for days and annual totals, layers included.
-TEST(KWSimStorageTest, WholeFarmWeightsComeFromAreasAndHeads) {
+// The whole farm is area-weighted (0.25 and 0.75) for days and annual values, layers included;
+// the whole herd is weighted by the head counts of each day and its head count is their total.
+TEST(KWSimStorageTest, WholeFarmByAreaAndWholeHerdByTheDaysHeadCounts) {
   TwoPaddockFarm f;
   TStorage& s = f.storage;
   ASSERT_EQ(s.NoPdks(), 2);
@@ -46,8 +46,11 @@ TEST(KWSimStorageTest, WholeFarmWeightsComeFromAreasAndHeads) {
     s.St_pdk[stpET].Setx(2, 0, 2001, doy, 8.0f);
     s.St_pdk_L[stlth].Setx(1, 5, 2001, doy, 0.2f);
     s.St_pdk_L[stlth].Setx(2, 5, 2001, doy, 0.4f);
+    s.St_an[staNo].Setx(1, 0, 2001, doy, 120.0f);
     s.St_an[staW].Setx(1, 0, 2001, doy, 40.0f);
-    s.St_an[staW].Setx(2, 0, 2001, doy, 80.0f);
+    // The second group is on the farm on the first 100 days only.
+    s.St_an[staNo].Setx(2, 0, 2001, doy, doy <= 100 ? 300.0f : 0.0f);
+    s.St_an[staW].Setx(2, 0, 2001, doy, doy <= 100 ? 80.0f : 0.0f);
   }
   s.CalcTotals();
   EXPECT_FLOAT_EQ(s.St_pdk[stpET].Getx(0, 0, 2001, 17), 7.0f);
@@ -55,12 +58,22 @@ TEST(KWSimStorageTest, WholeFarmWeightsComeFromAreasAndHeads) {
   EXPECT_FLOAT_EQ(s.St_pdk[stpET].Getx(0, 0, 2001, 0), 0.25f * 1460.0f + 0.75f * 2920.0f);
   EXPECT_FLOAT_EQ(s.St_pdk_L[stlth].Getx(0, 5, 2001, 17), 0.35f);
   EXPECT_EQ(s.St_pdk_L[stlth].Getx(0, 5, 2001, 0), 0.0f);
-  EXPECT_FLOAT_EQ(s.St_an[staW].Getx(0, 0, 2001, 17), 50.0f);
 
+  EXPECT_FLOAT_EQ(s.St_an[staNo].Getx(0, 0, 2001, 17), 420.0f);
+  EXPECT_FLOAT_EQ(s.St_an[staNo].Getx(0, 0, 2001, 200), 120.0f);
+  EXPECT_FLOAT_EQ(s.St_an[staW].Getx(0, 0, 2001, 17), (120.0f * 40 + 300.0f * 80) / 420);
+  EXPECT_FLOAT_EQ(s.St_an[staW].Getx(0, 0, 2001, 200), 40.0f);
+  // Annual: the head count is the mean of the days, the live weight the mean over the head-days.
+  EXPECT_FLOAT_EQ(s.St_an[staNo].Getx(2, 0, 2001, 0), 300.0f * 100 / 365);
+  EXPECT_FLOAT_EQ(s.St_an[staNo].Getx(0, 0, 2001, 0), 120.0f + 300.0f * 100 / 365);
+  EXPECT_FLOAT_EQ(s.St_an[staW].Getx(2, 0, 2001, 0), 80.0f);
+  EXPECT_FLOAT_EQ(s.St_an[staW].Getx(0, 0, 2001, 0),
+                  static_cast<Single>((120.0 * 365 * 40 + 300.0 * 100 * 80) / (120.0 * 365 + 300.0 * 100)));
+  // The groups' head counts at the end of the run play no part.
   f.sim->SetNoAnimals(f.sim->AnimalCat(), 1, 0);
   f.sim->SetNoAnimals(f.sim->AnimalCat(), 3, 0);
   s.CalcTotals();
-  EXPECT_EQ(s.St_an[staW].Getx(0, 0, 2001, 17), 0.0f);  // no animals: all weights 0
+  EXPECT_FLOAT_EQ(s.St_an[staW].Getx(0, 0, 2001, 17), (120.0f * 40 + 300.0f * 80) / 420);
 }
 
 // Net emission: soil carbon gained counts against methane and nitrous oxide, with the farm's

@@ -163,6 +163,19 @@ TEST(TransferTest, DateTextCheckBoxAndListsBothWays) {
   EXPECT_EQ(i, 0);
 }
 
+TEST(TransferTest, DatePickersShowTheShortDateFormatWithAFourDigitYear) {
+  for (const char* name : {"de_DE", "en_AU", "en_US", "C"}) {
+    QLocale::setDefault(QLocale(name));
+    QDateEdit date;
+    UseShortDateFormat(&date);
+    TDateTime day = EncodeDate(1905, 3, 7);
+    TranDate(day, &date, true);
+    EXPECT_TRUE(date.text().contains("1905")) << name << " " << date.text().toStdString();
+    EXPECT_TRUE(date.text().contains("7")) << name;
+  }
+  QLocale::setDefault(QLocale::system());
+}
+
 TEST(TransferTest, RadioGroupAndMonthComboBothWays) {
   TTestWindow w;
   QButtonGroup group;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -45,6 +46,12 @@ void TranDate(TDateTime& value, QDateEdit* control, bool toControl) {
     control->setDate(DayZero.addDays(static_cast<qint64>(std::floor(value))));
   else
     value = static_cast<TDateTime>(DayZero.daysTo(control->date()));
+}
+
+void UseShortDateFormat(QDateEdit* control) {
+  QString format = QLocale().dateFormat(QLocale::ShortFormat);
+  if (!format.contains(QStringLiteral("yyyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+  control->setDisplayFormat(format);
 }
 
 void TranInt(Integer& value, TISpinEdit* control, bool toControl, double f) {

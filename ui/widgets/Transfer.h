@@ -23,6 +23,9 @@ class TISpinEdit;
 class TSSpinEdit;
 
 void TranDate(TDateTime& value, QDateEdit* control, bool toControl);
+// A date picker in the user's short date format, its year always shown with four digits (runs
+// span centuries).
+void UseShortDateFormat(QDateEdit* control);
 // Round(f * value) shown; read back limited to the control's limits when MinValue < MaxValue, then
 // Round(value / f).
 void TranInt(Integer& value, TISpinEdit* control, bool toControl, double f = 1);

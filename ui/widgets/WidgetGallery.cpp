@@ -58,6 +58,7 @@ std::unique_ptr<QWidget> Gallery(TFrmVerda& main) {
   rate->SetValue(0.0125f);
   FillMonths(Captioned(form, "Month:", new QComboBox));
   auto* start = Captioned(form, "Start date", new QDateEdit);
+  UseShortDateFormat(start);
   TDateTime day = EncodeDate(1970, 1, 1);
   TranDate(day, start, true);
   auto* value = Captioned(form, "Mature intake:", new QLabel);
