@@ -3,11 +3,15 @@
 // every digit.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <cmath>
 
 #include "EditorTestHelp.h"
 #include "io/ParamSetFilesLibrary.h"
+#include "io/AnalysisDefaults.h"
 #include "ui/editors/FrmPlant.h"
+#include "ui/editors/RegrowthPage.h"
+#include "ui/widgets/GraphWidget.h"
 #include "ui/widgets/ISpinEdit.h"
 #include "ui/widgets/SSpinEdit.h"
 
@@ -139,6 +143,48 @@ TEST_F(FrmPlantTest, PagesFollowTheKindOfPlant) {
   EXPECT_FALSE(PageItem(crop, "Crop phenology")->isHidden());
   EXPECT_EQ(crop.PageTree()->topLevelItem(crop.PageTree()->topLevelItemCount() - 1)->text(0),
             "Compare parameter sets");
+}
+
+}  // namespace
+}  // namespace verda::ui::test
+
+namespace verda::ui::test {
+namespace {
+
+class RegrowthPageTest : public EditorTest {};
+
+TEST_F(RegrowthPageTest, CurvesEqualTheCommandLineAnalysisAndFollowTheIncludeBoxes) {
+  TFrmPlant e(*options, pkPasture);
+  e.Prepare();
+  e.show();
+  e.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+  ClickItem(e.SetList(), e.SetItem(0, 6));  // *P ryegrass
+  ClickItem(e.PageTree(), PageItem(e, "Regrowth analysis"));
+  TRegrowthPage* page = e.Regrowth();
+  ASSERT_NE(page, nullptr);
+  const TRegrowthResult expected = RunRegrowthAnalysis(TKWPlant(7, pkPasture), RegrowthDefaults());
+  ASSERT_EQ(expected.Curves.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    const TKWGraph2& g = page->Graph(i)->Graph();
+    ASSERT_EQ(g.NoCurves(), 4);
+    for (std::size_t k = 0; k < 4; ++k) {
+      const TRegrowthCurve& c = expected.Curves[k];
+      const auto& v = i == 0 ? c.DryWeight : i == 1 ? c.GrowthRate : i == 2 ? c.MeanGrowthRate : c.LAI;
+      for (std::size_t s = 0; s < v.size(); ++s)
+        ASSERT_EQ(g.y[static_cast<int>(k) + 1][static_cast<int>(s)], v[s]) << i << " " << k << " " << s;
+    }
+  }
+  EXPECT_EQ(page->Graph(0)->Graph().Title(), "Dry weight");
+  for (int k = 1; k <= 4; ++k)
+    for (auto* b : page->findChildren<QCheckBox*>())
+      if (b->text() == QString("Include #%1").arg(k)) QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(4, b->height() / 2));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(page->Graph(i)->Graph().NoCurves(), 0);
+
+  ClickItem(e.SetList(), e.SetItem(0, 7));  // *Ann ryegrass
+  bool told = false;
+  for (auto* l : page->findChildren<QLabel*>()) told = told || l->text() == "Analysis not available for annual species";
+  EXPECT_TRUE(told);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTreeWidgetItem>
 
 #include "io/ParamSetFiles.h"
+#include "ui/editors/RegrowthPage.h"
 #include "ui/widgets/ISpinEdit.h"
 #include "ui/widgets/SSpinEdit.h"
 #include "ui/widgets/Transfer.h"
@@ -48,6 +49,7 @@ TFrmPlant::TFrmPlant(TVDFrmOptions& options, Integer kind, QWidget* parent)
 // already gone.
 TFrmPlant::~TFrmPlant() {
   for (QWidget* c : FControls) c->disconnect(this);
+  if (FRegrowth != nullptr) FRegrowth->disconnect(this);
 }
 
 void TFrmPlant::BuildPages() {
@@ -119,6 +121,11 @@ void TFrmPlant::BuildPages() {
     scroll->setWidgetResizable(true);
     FPageItems.push_back(AddPage(QString::fromUtf8(page), scroll));
   }
+  if (FKindOfPlant == pkPasture) {
+    FRegrowth = new TRegrowthPage(&Options());
+    AddPage("Regrowth analysis", FRegrowth);
+    connect(FRegrowth, &TRegrowthPage::InputsChanged, this, [this] { FRegrowth->Run(*FPlant); });
+  }
 }
 
 bool TFrmPlant::Shows(const TPlantField& field) const {
@@ -168,6 +175,7 @@ void TFrmPlant::ToControls() {
   for (std::size_t i = 0; i < fields.size(); ++i)
     if (auto* box = qobject_cast<QAbstractSpinBox*>(FControls[i])) FShown[i] = box->text();
   ShowPagesOfPlant();
+  if (FRegrowth != nullptr) FRegrowth->Run(*FPlant);
 }
 
 // A number whose text is still the one shown keeps its stored value: showing it rounded to the
@@ -195,6 +203,7 @@ void TFrmPlant::FromControls() {
     }
   }
   FPlant->SetParams(p);
+  if (FRegrowth != nullptr) FRegrowth->Run(*FPlant);
 }
 
 std::vector<TCompareRow> TFrmPlant::CompareRows() {

@@ -13,6 +13,8 @@ class QWidget;
 
 namespace verda::ui {
 
+class TRegrowthPage;
+
 class TFrmPlant : public TParamSetEditor {
   Q_OBJECT
 
@@ -27,6 +29,8 @@ class TFrmPlant : public TParamSetEditor {
   const TKWPlant& Plant() const { return *FPlant; }
   // The control that edits a field of PlantFields() (same index).
   QWidget* FieldControl(std::size_t i) const { return FControls.at(i); }
+  // The regrowth analysis page (pasture editors; null for crops).
+  TRegrowthPage* Regrowth() const { return FRegrowth; }
 
  protected:
   QStringList SystemSetNames() const override;
@@ -52,6 +56,7 @@ class TFrmPlant : public TParamSetEditor {
   std::vector<QWidget*> FRows;      // the caption of each, hidden with it
   std::vector<QString> FShown;      // the text each number control was given
   std::vector<QTreeWidgetItem*> FPageItems;  // one per entry of PlantFieldPages()
+  TRegrowthPage* FRegrowth = nullptr;        // pastures only
 };
 
 }  // namespace verda::ui

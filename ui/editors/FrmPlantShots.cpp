@@ -64,6 +64,8 @@ const bool registered = [] {
       TShotRegistration(ShotName("PlantEditorCrop", i, name).toStdString(),
                         [page](TFrmVerda&) { return EditorOnPage(pkCrop, page); });
   }
+  TShotRegistration("PlantEditorPasture-20-Regrowthanalysis",
+                    [](TFrmVerda&) { return EditorOnPage(pkPasture, "Regrowth analysis"); });
   TShotRegistration("PlantEditorPasture-99-Compare", [](TFrmVerda&) { return EditorComparing(); });
   return true;
 }();
