@@ -1,7 +1,8 @@
 // The desktop program: the main window of the variant the program starts as, then the splash
 // centred on it for its minimum time. Without a display it runs on the offscreen platform.
 // "--screenshots FOLDER" saves a picture of every window and dialog into FOLDER and quits;
-// "--editor pasture" or "--editor crop" opens the plant editor alone.
+// "--editor pasture" or "--editor crop" opens the plant editor alone, "--climate FILE" (a SILO
+// file) giving the crop phenology analysis its climate.
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +10,8 @@
 #include <QTimer>
 
 #include "graph/GuiApplication.h"
+#include "io/SILOReader.h"
+#include "model/Climate.h"
 #include "ui/Screenshots.h"
 #include "ui/dialogs/FrmSplash.h"
 #include "ui/editors/FrmPlant.h"
@@ -19,9 +22,11 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QString shotFolder;
   const char* editor = nullptr;
+  const char* climateFile = nullptr;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--screenshots") == 0) shotFolder = QString::fromLocal8Bit(argv[i + 1]);
     if (std::strcmp(argv[i], "--editor") == 0) editor = argv[i + 1];
+    if (std::strcmp(argv[i], "--climate") == 0) climateFile = argv[i + 1];
   }
   if (editor != nullptr) {
     const bool crop = std::strcmp(editor, "crop") == 0;
@@ -31,7 +36,10 @@ int main(int argc, char* argv[]) {
     }
     verda::TVDFrmOptions options(1);
     options.ReadFromReg();
-    verda::ui::TFrmPlant window(options, crop ? verda::pkCrop : verda::pkPasture);
+    verda::TClimate climate;
+    const bool withClimate = climateFile != nullptr && verda::LoadSILOClimate(climate, climateFile).Loaded;
+    if (climateFile != nullptr && !withClimate) std::fprintf(stderr, "Can't find file: %s\n", climateFile);
+    verda::ui::TFrmPlant window(options, crop ? verda::pkCrop : verda::pkPasture, withClimate ? &climate : nullptr);
     window.execute();
     return 0;
   }

@@ -4,12 +4,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QTableWidget>
 #include <cmath>
 
 #include "EditorTestHelp.h"
 #include "io/ParamSetFilesLibrary.h"
+#include "TestData.h"
 #include "io/AnalysisDefaults.h"
+#include "io/SILOReader.h"
+#include "model/Climate.h"
+#include "model/KWUtils.h"
 #include "ui/editors/FrmPlant.h"
+#include "ui/editors/PhenologyPage.h"
 #include "ui/editors/RegrowthPage.h"
 #include "ui/widgets/GraphWidget.h"
 #include "ui/widgets/ISpinEdit.h"
@@ -185,6 +191,50 @@ TEST_F(RegrowthPageTest, CurvesEqualTheCommandLineAnalysisAndFollowTheIncludeBox
   bool told = false;
   for (auto* l : page->findChildren<QLabel*>()) told = told || l->text() == "Analysis not available for annual species";
   EXPECT_TRUE(told);
+}
+
+}  // namespace
+}  // namespace verda::ui::test
+
+namespace verda::ui::test {
+namespace {
+
+class PhenologyPageTest : public EditorTest {};
+
+TEST_F(PhenologyPageTest, MeanStageDatesOverTheDalbyRecordEqualTheAnalysis) {
+  const fs::path file = verda::test::SharedDataDir() / "AU_Dalby_fao56.txt";
+  if (!fs::exists(file)) GTEST_SKIP() << "no shared climate data";
+  TClimate climate;
+  ASSERT_TRUE(LoadSILOClimate(climate, file).Loaded);
+  TFrmPlant e(*options, pkCrop, &climate);
+  e.Prepare();
+  e.show();
+  e.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+  ClickItem(e.PageTree(), PageItem(e, "Crop phenology analysis"));
+  for (int i = 0; i < 2; ++i) prompter.AnswerNext(TAnswer::Ok);
+  Click(e, "Calculate");
+  const TCropPhenologyResult expected = RunCropPhenologyAnalysis(TKWPlant(1, pkCrop), climate, 15, 3);
+  QTableWidget* t = e.Phenology()->Table();
+  ASSERT_EQ(t->rowCount(), static_cast<int>(expected.Stages.size()));
+  for (int i = 0; i < t->rowCount(); ++i) {
+    const TCropStage& s = expected.Stages[static_cast<std::size_t>(i)];
+    EXPECT_EQ(t->item(i, 0)->text().toStdString(), s.Name);
+    EXPECT_EQ(t->item(i, 1)->text().toInt(), s.Years);
+    if (s.Years > 0) {
+      EXPECT_EQ(t->item(i, 2)->text(),
+                QString("%1 %2").arg(s.MeanDay).arg(QString::fromLatin1(MonthNames[s.MeanMonth - 1])));
+    }
+  }
+  ASSERT_EQ(prompter.Messages().size(), expected.Warnings.size());
+  for (std::size_t i = 0; i < expected.Warnings.size(); ++i)
+    EXPECT_EQ(prompter.Messages()[i].Text.toStdString(), expected.Warnings[i]);
+}
+
+TEST_F(PhenologyPageTest, WithoutClimateNothingIsCalculated) {
+  TFrmPlant e(*options, pkCrop);
+  e.Prepare();
+  EXPECT_FALSE(ButtonOf(e, "Calculate")->isEnabled());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTreeWidgetItem>
 
 #include "io/ParamSetFiles.h"
+#include "ui/editors/PhenologyPage.h"
 #include "ui/editors/RegrowthPage.h"
 #include "ui/widgets/ISpinEdit.h"
 #include "ui/widgets/SSpinEdit.h"
@@ -34,10 +35,11 @@ QString CaptionOf(const TPlantField& f) { return QString::fromUtf8(f.Caption); }
 
 }  // namespace
 
-TFrmPlant::TFrmPlant(TVDFrmOptions& options, Integer kind, QWidget* parent)
+TFrmPlant::TFrmPlant(TVDFrmOptions& options, Integer kind, TClimate* climate, QWidget* parent)
     : TParamSetEditor(options, ([&] { options.SetPlantKind(kind); }(), PlantKindOf(options)), parent),
       FKindOfPlant(kind),
       FDeveloper(options.kw()),
+      FClimate(climate),
       FPlant(std::make_unique<TKWPlant>(1, kind)) {
   setWindowTitle(kind == pkCrop ? "Crop" : "Pasture");
   options.SetUserPlantFileNames();
@@ -50,6 +52,7 @@ TFrmPlant::TFrmPlant(TVDFrmOptions& options, Integer kind, QWidget* parent)
 TFrmPlant::~TFrmPlant() {
   for (QWidget* c : FControls) c->disconnect(this);
   if (FRegrowth != nullptr) FRegrowth->disconnect(this);
+  if (FPhenology != nullptr) FPhenology->disconnect(this);
 }
 
 void TFrmPlant::BuildPages() {
@@ -125,6 +128,13 @@ void TFrmPlant::BuildPages() {
     FRegrowth = new TRegrowthPage(&Options());
     AddPage("Regrowth analysis", FRegrowth);
     connect(FRegrowth, &TRegrowthPage::InputsChanged, this, [this] { FRegrowth->Run(*FPlant); });
+  } else {
+    FPhenology = new TPhenologyPage(FClimate);
+    AddPage("Crop phenology analysis", FPhenology);
+    connect(FPhenology, &TPhenologyPage::RunPressed, this, [this] {
+      FromControls();
+      FPhenology->Run(*FPlant);
+    });
   }
 }
 
@@ -176,6 +186,7 @@ void TFrmPlant::ToControls() {
     if (auto* box = qobject_cast<QAbstractSpinBox*>(FControls[i])) FShown[i] = box->text();
   ShowPagesOfPlant();
   if (FRegrowth != nullptr) FRegrowth->Run(*FPlant);
+  if (FPhenology != nullptr) FPhenology->SetCrop(*FPlant);
 }
 
 // A number whose text is still the one shown keeps its stored value: showing it rounded to the

@@ -13,6 +13,7 @@ class QWidget;
 
 namespace verda::ui {
 
+class TPhenologyPage;
 class TRegrowthPage;
 
 class TFrmPlant : public TParamSetEditor {
@@ -20,7 +21,8 @@ class TFrmPlant : public TParamSetEditor {
 
  public:
   // kind: pkPasture or pkCrop; the options' plant kind is set to it, so the library lists match.
-  TFrmPlant(TVDFrmOptions& options, Integer kind, QWidget* parent = nullptr);
+  // climate: the simulation's climate for the crop phenology analysis (not owned; may be null).
+  TFrmPlant(TVDFrmOptions& options, Integer kind, TClimate* climate = nullptr, QWidget* parent = nullptr);
   ~TFrmPlant() override;
 
   // Shows the window modally; true when a set was saved, imported or deleted.
@@ -31,6 +33,8 @@ class TFrmPlant : public TParamSetEditor {
   QWidget* FieldControl(std::size_t i) const { return FControls.at(i); }
   // The regrowth analysis page (pasture editors; null for crops).
   TRegrowthPage* Regrowth() const { return FRegrowth; }
+  // The crop phenology analysis page (crop editors; null for pastures).
+  TPhenologyPage* Phenology() const { return FPhenology; }
 
  protected:
   QStringList SystemSetNames() const override;
@@ -51,12 +55,14 @@ class TFrmPlant : public TParamSetEditor {
 
   Integer FKindOfPlant;
   bool FDeveloper;  // the developer flag: pages for developers shown
+  TClimate* FClimate;
   std::unique_ptr<TKWPlant> FPlant;
   std::vector<QWidget*> FControls;  // one per entry of PlantFields()
   std::vector<QWidget*> FRows;      // the caption of each, hidden with it
   std::vector<QString> FShown;      // the text each number control was given
   std::vector<QTreeWidgetItem*> FPageItems;  // one per entry of PlantFieldPages()
   TRegrowthPage* FRegrowth = nullptr;        // pastures only
+  TPhenologyPage* FPhenology = nullptr;      // crops only
 };
 
 }  // namespace verda::ui

@@ -66,6 +66,8 @@ const bool registered = [] {
   }
   TShotRegistration("PlantEditorPasture-20-Regrowthanalysis",
                     [](TFrmVerda&) { return EditorOnPage(pkPasture, "Regrowth analysis"); });
+  TShotRegistration("PlantEditorCrop-20-Cropphenologyanalysis",
+                    [](TFrmVerda&) { return EditorOnPage(pkCrop, "Crop phenology analysis"); });
   TShotRegistration("PlantEditorPasture-99-Compare", [](TFrmVerda&) { return EditorComparing(); });
   return true;
 }();
