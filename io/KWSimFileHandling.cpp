@@ -112,8 +112,8 @@ TSimFileResult SaveSimulation(const std::filesystem::path& fileName, TKWsim& sim
   return r;
 }
 
-TSimFileResult OpenSimulation(const std::filesystem::path& fileName, TKWsim& sim, TVDFrmOptions& options,
-                              TClimateSource& climate, bool loadClimate) {
+static TSimFileResult ReadSimulationFile(const std::filesystem::path& fileName, TKWsim& sim, TVDFrmOptions& options,
+                                         TClimateSource& climate, bool loadClimate) {
   const std::string problem = std::string(ProblemWithFile) + MsgBreak + fileName.string() + MsgBreak;
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_file(fileName.c_str());
@@ -232,6 +232,16 @@ TSimFileResult OpenSimulation(const std::filesystem::path& fileName, TKWsim& sim
   options.Update_mru(fileName.string());
   result.Ok = true;
   return result;
+}
+
+TSimFileResult OpenSimulation(const std::filesystem::path& fileName, TKWsim& sim, TVDFrmOptions& options,
+                              TClimateSource& climate, bool loadClimate) {
+  // Whatever else a damaged file makes the reading throw is the refusal of the file.
+  try {
+    return ReadSimulationFile(fileName, sim, options, climate, loadClimate);
+  } catch (const std::exception&) {
+    return Failed(std::string(ProblemWithFile) + MsgBreak + fileName.string() + MsgBreak + "It cannot be read.");
+  }
 }
 
 }  // namespace verda

@@ -1,12 +1,12 @@
-// The desktop program: the main window of the variant the program starts as, then the splash
-// centred on it for its minimum time. Without a display it runs on the offscreen platform.
-// "--screenshots FOLDER" saves a picture of every window and dialog into FOLDER and quits;
-// "--editor pasture" or "--editor crop" opens the plant editor alone, "--climate FILE" (a SILO
-// file) giving the crop phenology analysis its climate.
+// The desktop program: the main window of the variant the program starts as, with the files named
+// on the command line opened when it is first shown, then the splash centred on it for its minimum
+// time. Without a display it runs on the offscreen platform. "--screenshots FOLDER" saves a picture
+// of every window and dialog into FOLDER and quits; "--editor pasture" or "--editor crop" opens the
+// plant editor alone, "--climate FILE" (a SILO file) giving the crop phenology analysis its climate.
 #include <cstdio>
-#include <cstring>
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include "graph/GuiApplication.h"
@@ -17,35 +17,47 @@
 #include "ui/editors/FrmPlant.h"
 #include "ui/main/FrmVerda.h"
 
+namespace {
+
+// The plant editor on its own: 0 when closed, 2 for a kind it does not know.
+int RunPlantEditor(const QString& kind, const QString& climateFile) {
+  if (kind != "pasture" && kind != "crop") {
+    std::fprintf(stderr, "--editor takes pasture or crop\n");
+    return 2;
+  }
+  verda::TVDFrmOptions options(1);
+  options.ReadFromReg();
+  verda::TClimate climate;
+  const bool withClimate =
+      !climateFile.isEmpty() && verda::LoadSILOClimate(climate, climateFile.toStdString()).Loaded;
+  if (!climateFile.isEmpty() && !withClimate)
+    std::fprintf(stderr, "Can't find file: %s\n", climateFile.toLocal8Bit().constData());
+  verda::ui::TFrmPlant window(options, kind == "crop" ? verda::pkCrop : verda::pkPasture,
+                              withClimate ? &climate : nullptr);
+  window.execute();
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   verda::graph::ChoosePlatformFromEnvironment();
   QApplication app(argc, argv);
-  QString shotFolder;
-  const char* editor = nullptr;
-  const char* climateFile = nullptr;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--screenshots") == 0) shotFolder = QString::fromLocal8Bit(argv[i + 1]);
-    if (std::strcmp(argv[i], "--editor") == 0) editor = argv[i + 1];
-    if (std::strcmp(argv[i], "--climate") == 0) climateFile = argv[i + 1];
+  QApplication::setWindowIcon(QIcon(":/verda.svg"));
+  QGuiApplication::setDesktopFileName("verda");
+  QString shotFolder, editor, climateFile;
+  QStringList files;
+  const QStringList args = QApplication::arguments();
+  for (int i = 1; i < args.size(); ++i) {
+    if (args[i] == "--screenshots" && i + 1 < args.size()) shotFolder = args[++i];
+    else if (args[i] == "--editor" && i + 1 < args.size()) editor = args[++i];
+    else if (args[i] == "--climate" && i + 1 < args.size()) climateFile = args[++i];
+    else files << args[i];
   }
-  if (editor != nullptr) {
-    const bool crop = std::strcmp(editor, "crop") == 0;
-    if (!crop && std::strcmp(editor, "pasture") != 0) {
-      std::fprintf(stderr, "--editor takes pasture or crop\n");
-      return 2;
-    }
-    verda::TVDFrmOptions options(1);
-    options.ReadFromReg();
-    verda::TClimate climate;
-    const bool withClimate = climateFile != nullptr && verda::LoadSILOClimate(climate, climateFile).Loaded;
-    if (climateFile != nullptr && !withClimate) std::fprintf(stderr, "Can't find file: %s\n", climateFile);
-    verda::ui::TFrmPlant window(options, crop ? verda::pkCrop : verda::pkPasture, withClimate ? &climate : nullptr);
-    window.execute();
-    return 0;
-  }
+  if (!editor.isEmpty()) return RunPlantEditor(editor, climateFile);
 
-  verda::ui::TFrmVerda window(1);
-  QApplication::setApplicationDisplayName(window.windowTitle());
+  verda::ui::TFrmVerda window(1, files);
+  QApplication::setApplicationDisplayName(QString::fromStdString(window.FrmOptions().ProgNameFull()));
   window.show();
   if (!shotFolder.isEmpty()) {
     QTimer::singleShot(0, &window, [&window, shotFolder] {

@@ -118,10 +118,10 @@ TFrmxlExport::TFrmxlExport(QWidget* parent)
   auto* soilAll = Button(soil, QStringLiteral("Select all"));
   auto* soilNone = Button(soil, QStringLiteral("De-select all"));
   for (const auto& [button, on] : {std::pair{soilAll, true}, std::pair{soilNone, false}})
-    connect(button, &QPushButton::clicked, this, [this, on] {
-      FSoilWater->setChecked(on);
-      FSoilN->setChecked(on);
-      FPdkInclude->setChecked(on);
+    connect(button, &QPushButton::clicked, this, [this, checked = on] {
+      FSoilWater->setChecked(checked);
+      FSoilN->setChecked(checked);
+      FPdkInclude->setChecked(checked);
     });
   soilButtons->addWidget(soilAll);
   soilButtons->addWidget(soilNone);
