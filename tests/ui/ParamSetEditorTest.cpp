@@ -177,6 +177,12 @@ TEST_F(ParamSetEditorTest, CancelledSaveAsSavesNothing) {
   EXPECT_TRUE(options->UserPlantFileNames().empty());
   EXPECT_TRUE(options->EscPressed());
   EXPECT_EQ(prompter.NameRequests.at(0).Name, "C3");
+  QTest::keyClick(editor.get(), Qt::Key_Escape);  // the Esc of the name window: the editor stays
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_FALSE(options->EscPressed());
+  options->SetEscPressed(true);
+  Click(*editor, "Close");  // the button closes whatever the flag
+  EXPECT_FALSE(editor->isVisible());
 }
 
 TEST_F(ParamSetEditorTest, DeletingTheLastUserSetSelectsTheFirstSystemSet) {

@@ -121,7 +121,9 @@ void TParamSetEditor::BuildWindow() {
   connect(Btn_Delete, &QPushButton::clicked, this, &TParamSetEditor::Delete);
   connect(import, &QPushButton::clicked, this, &TParamSetEditor::Import);
   connect(Btn_Export, &QPushButton::clicked, this, &TParamSetEditor::Export);
-  connect(close, &QPushButton::clicked, this, &TParamSetEditor::reject);
+  connect(close, &QPushButton::clicked, this, [this] {
+    if (AskToSaveOnClose()) QDialog::reject();
+  });
   close->setDefault(true);
 }
 
@@ -409,6 +411,7 @@ bool TParamSetEditor::AskToSaveOnClose() {
   return false;
 }
 
+// Esc closes as "Close" does, unless it was the Esc that cancelled a name window just now.
 void TParamSetEditor::reject() {
   if (FrmOptions.EscPressed()) {
     FrmOptions.SetEscPressed(false);
