@@ -1,6 +1,7 @@
 // Speed and memory of whole runs as the Run button makes them, over the built-in climate's whole
 // period: the default simulation (one paddock set-stocked with sheep), and a thirty-paddock rotation
-// grazed by a herd of 300 dairy cows. Reports simulated paddock-days per second and the process's
+// grazed by a herd of 300 dairy cows under thresholds that move the herd through the paddocks (the
+// example dairy farm). Reports simulated paddock-days per second and the process's
 // peak resident memory (VmHWM) so far.
 #include <benchmark/benchmark.h>
 
@@ -9,9 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "farm/DairyRotation.h"
 #include "farm/KWSim.h"
 #include "io/SILOReader.h"
-#include "model/KWanimal.h"
 #include "model/KWUtils.h"
 #include "results/RunController.h"
 
@@ -32,27 +33,19 @@ double PeakMemoryMB() {
   return 0;
 }
 
-// Replaces every mob with dairy cows and grazes one herd of 300 cows.
-void DairyHerd(TKWsim& sim) {
-  const TKWanimal dairy(3);
-  for (Integer n = 1; n <= MaxAnimalSystems; ++n) sim.Animal(n).Assign(&dairy);
-  const Integer cat = sim.AnimalCat();
-  sim.SetManOption_stock(cat, 3);
-  for (Integer n = 1; n <= MaxAnimalSystems; ++n) sim.SetImplementAnimalSysNo(cat, n, n == 1);
-  sim.SetNoAnimals_init(cat, 1, 300);
-}
-
 // One whole run over the climate's complete years; the controller's message is the error when it
 // refuses the run.
-void Run(benchmark::State& state, Integer option, Integer paddocks, bool dairy) {
+void Run(benchmark::State& state, bool dairy) {
   double paddockDays = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto sim = std::make_unique<TKWsim>(1);
     auto storage = std::make_unique<TStorage>();
-    sim->SetManOption(option);
-    for (Integer p = 1; p <= MaxPaddocks; ++p) sim->SetImplementPaddock(p, p <= paddocks);
-    if (dairy) DairyHerd(*sim);
+    if (dairy) {
+      SetUpDairyRotation(*sim);
+    } else {
+      for (Integer p = 1; p <= MaxPaddocks; ++p) sim->SetImplementPaddock(p, p == 1);
+    }
     TRunController run(*sim, *storage);
     const std::filesystem::path file = ClimateFile();
     run.SetSILOClimate([file](TClimate& c) { return ReadSILOFile(c, file); });
@@ -75,11 +68,11 @@ void Run(benchmark::State& state, Integer option, Integer paddocks, bool dairy) 
   state.counters["peak_MB"] = PeakMemoryMB();
 }
 
-void BM_DefaultSimulationWholeClimate(benchmark::State& state) { Run(state, moSP_Graze, 1, false); }
+void BM_DefaultSimulationWholeClimate(benchmark::State& state) { Run(state, false); }
 BENCHMARK(BM_DefaultSimulationWholeClimate)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ThirtyPaddockDairyRotationWholeClimate(benchmark::State& state) {
-  Run(state, moMP_Graze, MaxPaddocks, true);
+  Run(state, true);
 }
 BENCHMARK(BM_ThirtyPaddockDairyRotationWholeClimate)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

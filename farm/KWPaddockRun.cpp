@@ -46,14 +46,10 @@ void TKWPaddock::RunOneDay() {
 
   SetWaterPlantInfo();
   if (FVDOptions.IncludeSoilWater) {
-    TWaterNuVars wn = FWater->NuVars();
     const TNuVars& nu = FNutrient->Vars();
-    wn.Nu_W = nu.WInorg;
-    wn.Nu_W_soln = nu.WInorgSoln;
-    wn.fa_urine = nu.fa_patch;
-    FWater->SetNuVars(wn);
+    FWater->SetNuInputs(nu.WInorg, nu.WInorgSoln, nu.fa_patch);
     FWater->RunOneDay();
-    const TWaterNuVars moved = FWater->NuVars();
+    const TWaterNuVars& moved = FWater->NuVars();
     FNutrient->SetMovedSolutes(moved.Nu_W, moved.Nu_leach);
   }
 

@@ -3,6 +3,7 @@
 // movement of dissolved nitrate and ammonium.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -44,8 +45,12 @@ class TKWwater : public TKWclass {
   void SetPlantInfo(const TWaterPlantInfo& value) { FPlantInfo = value; }
   const TWater_Env& Env() const { return FEnv; }
   void SetEnv(const TWater_Env& value);
-  TWaterNuVars NuVars() const;
+  // Mineral nitrogen amounts and solutes of the soil as the water last left them.
+  const TWaterNuVars& NuVars() const { return FNuVars; }
   void SetNuVars(const TWaterNuVars& value);
+  // The day's mineral nitrogen from the nutrient component, handed without a copy of the record:
+  // amounts, amounts in solution, and the urine patches' share of the area.
+  void SetNuInputs(const TCSPatchLayerArrayS& W, const TCSPatchLayerArrayS& soln, Single fa_urine);
 
   void ApplyIrrig(Single Amount, Integer hour_start, Integer hour_end);
   void RunOneDay();
@@ -74,8 +79,15 @@ class TKWwater : public TKWclass {
   void StartDay(Integer N);
   void RunStep(Integer i, Integer N);
   void MoveSolutes(const TLayerArrayS& f);
+  // Writes the mobile species' solution and amounts of FNuVars from their partition in the water.
+  void CompleteNuVars();
   void Evaporate();
   Single EvapShare(int L, Single th) const;
+  static TLayerArrayS NaNLayers() {
+    TLayerArrayS a{};
+    a.Fill(std::numeric_limits<Single>::quiet_NaN());
+    return a;
+  }
 
   Integer FWaterType = 0;
   std::string FUserSetName = "System";
@@ -91,7 +103,11 @@ class TKWwater : public TKWclass {
   TCSPatchLayerArrayS Nu_W_adsorbed{};
   TSubDayArrayS FIrrigSubDay{};
   TLayerArrayS sigma{};
-  TLayerArrayS EvapDepthW{};  // today's fn_EvapDepth at each layer's mid-depth
+  TLayerArrayS EvapDepthW{};  // fn_EvapDepth at each layer's mid-depth EvapDepthAt_zm
+  // The half depth and mid-depths the depth weights were formed for (NaN: not yet formed).
+  Single EvapDepthAt_zh = std::numeric_limits<Single>::quiet_NaN();
+  TLayerArrayS EvapDepthAt_zm = NaNLayers();
+  Single LitterEvapDay = 1;  // today's fn_LitterEvap of the litter
   // Today's evaporation share of each layer (EvapShareAt) for the water content it was formed at
   // (EvapThAt): a layer whose water does not change between sub-steps keeps its share.
   TLayerArrayS EvapThAt{};

@@ -53,8 +53,16 @@ Integer TKWwater::ChooseSteps() const {
 void TKWwater::StartDay(Integer N) {
   const TSoilParams& sp = FSoilParams;
   LayersRegular = true;
+  // The depth weights change only with the half depth and the layers' mid-depths, the litter
+  // factor only with the litter handed over for the day.
+  const bool depthsChanged = !(FParams.zh_evap == EvapDepthAt_zh);
+  EvapDepthAt_zh = FParams.zh_evap;
+  LitterEvapDay = fn_LitterEvap(FPlantInfo.W_litter);
   for (int L = 1; L <= sp.NoSoilLayers; ++L) {
-    EvapDepthW[L] = fn_EvapDepth(sp.zm[L]);
+    if (depthsChanged || !(sp.zm[L] == EvapDepthAt_zm[L])) {
+      EvapDepthAt_zm[L] = sp.zm[L];
+      EvapDepthW[L] = fn_EvapDepth(sp.zm[L]);
+    }
     NdzDay[L] = N * static_cast<double>(sp.dz[L]);
     LayersRegular = LayersRegular && RegularThickness(sp.dz[L]);
   }
@@ -72,6 +80,7 @@ void TKWwater::RunOneDay() {
   FLmx_Wr = MinI(FSoilParams.NoSoilLayers, MaxI(1, LayerB(FPlantInfo.RootDepth)));
   StartDay(N);
   for (Integer i = 1; i <= N; ++i) RunStep(i, N);
+  if (FVDOptions.IncludeNutrient) CompleteNuVars();
   v.Evap = v.Evap_canopy + v.Evap_soil;
   CalcTotalWater();
   v.Balance = static_cast<Single>(static_cast<double>(v.Balance) - v.TotalWater + FEnv.Rain +
@@ -216,7 +225,7 @@ void TKWwater::Evaporate() {
   r -= fromSurface;
   if (r <= 0) return;
 
-  const double g = fn_LitterEvap(pi.W_litter);
+  const double g = LitterEvapDay;
   const auto fromLitter = static_cast<Single>(std::min<double>(v.m_litter, r * (1 - g)));
   v.Evap_soil += fromLitter;
   v.m_litter -= fromLitter;

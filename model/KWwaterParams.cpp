@@ -105,6 +105,7 @@ void TKWwater::SetDefs() {
 void TKWwater::SetVDOptions(const TVDOptions& value) {
   TKWclass::SetVDOptions(value);
   Fp_mx = FVDOptions.IncludePatches ? 2 : 1;
+  CompleteNuVars();
 }
 
 void TKWwater::SetSoilParams(const TSoilParams& value) {
@@ -115,6 +116,7 @@ void TKWwater::SetSoilParams(const TSoilParams& value) {
     const TWaterParams params = FParams;
     SetParams(params);
   }
+  CompleteNuVars();
 }
 
 void TKWwater::SetParams(const TWaterParams& value) {

@@ -85,9 +85,14 @@ void TKWwater::ApplyIrrig(Single Amount, Integer hour_start, Integer hour_end) {
   FVars.Irrig += Amount;
 }
 
-void TKWwater::SetNuVars(const TWaterNuVars& value) {
-  FNuVars = value;
+void TKWwater::SetNuVars(const TWaterNuVars& value) { SetNuInputs(value.Nu_W, value.Nu_W_soln, value.fa_urine); }
+
+void TKWwater::SetNuInputs(const TCSPatchLayerArrayS& W, const TCSPatchLayerArrayS& soln,
+                           Single fa_urine) {
+  FNuVars.Nu_W = W;
+  FNuVars.Nu_W_soln = soln;
   FNuVars.Nu_leach.Fill(0.0f);
+  FNuVars.fa_urine = fa_urine;
   const TWaterParams& p = FParams;
   for (int z = 1; z <= Fp_mx; ++z)
     for (TChemSpecies cs : MobileSpecies)
@@ -95,24 +100,23 @@ void TKWwater::SetNuVars(const TWaterNuVars& value) {
         const double lim =
             p.th_fc[L] - static_cast<double>(p.disp_coeff) * (p.th_fc[L] - p.th_w[L]);
         const double c = FVars.th[L] > lim ? (FVars.th[L] - lim) / p.th_sat[L] : 0;
-        const Single soln = value.Nu_W_soln[z][cs][L];
-        const Single free = static_cast<Single>(c * soln);
+        const Single inSoln = soln[z][cs][L];
+        const Single free = static_cast<Single>(c * inSoln);
         Nu_W_Soln_free[z][cs][L] = free;
-        Nu_W_Soln_inert[z][cs][L] = soln - free;
-        Nu_W_adsorbed[z][cs][L] = value.Nu_W[z][cs][L] - soln;
+        Nu_W_Soln_inert[z][cs][L] = inSoln - free;
+        Nu_W_adsorbed[z][cs][L] = W[z][cs][L] - inSoln;
       }
+  CompleteNuVars();
 }
 
-TWaterNuVars TKWwater::NuVars() const {
-  TWaterNuVars r = FNuVars;
+void TKWwater::CompleteNuVars() {
   for (int z = 1; z <= Fp_mx; ++z)
     for (TChemSpecies cs : MobileSpecies)
       for (int L = 1; L <= FSoilParams.NoSoilLayers; ++L) {
         const Single soln = Nu_W_Soln_free[z][cs][L] + Nu_W_Soln_inert[z][cs][L];
-        r.Nu_W_soln[z][cs][L] = soln;
-        r.Nu_W[z][cs][L] = Nu_W_adsorbed[z][cs][L] + soln;
+        FNuVars.Nu_W_soln[z][cs][L] = soln;
+        FNuVars.Nu_W[z][cs][L] = Nu_W_adsorbed[z][cs][L] + soln;
       }
-  return r;
 }
 
 void TKWwater::CalcTotalWater() {

@@ -1,5 +1,6 @@
 // verda-cli new: writes the default simulation of a model variant, naming a SILO climate file
-// (kept relative to the simulation file's folder) whose complete years become the run's dates.
+// (kept relative to the simulation file's folder) whose complete years become the run's dates; or
+// the example dairy farm, a herd rotated through thirty paddocks.
 #include <cctype>
 #include <filesystem>
 #include <iostream>
@@ -7,6 +8,7 @@
 
 #include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
+#include "farm/DairyRotation.h"
 #include "io/KWSimFileHandling.h"
 #include "io/SILOReader.h"
 #include "model/KWUtils.h"
@@ -20,6 +22,7 @@ struct NewOptions {
   int variant = 1;
   std::string climate;
   bool force = false;
+  bool dairyRotation = false;
 };
 
 // The variant's extension when the name has none; a message when it has another variant's.
@@ -45,6 +48,7 @@ int RunNew(NewOptions o) {
   if (const std::string refused = ExistingWithoutForce(o.out, o.force); !refused.empty()) return Fail(refused);
   TVDFrmOptions options(o.variant);
   auto sim = std::make_unique<TKWsim>(o.variant);
+  if (o.dairyRotation) SetUpDairyRotation(*sim);
   TClimateSource source;
   if (!o.climate.empty()) {
     const TSILOLoadResult loaded = LoadSILOClimate(sim->Climate(), o.climate);
@@ -83,6 +87,9 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
                   "SILO climate file the simulation reads; its complete years become the dates (default: none named, "
                   "the dates are the built-in climate's complete years)");
   sub->add_flag("--force", o->force, "Replace an existing file");
+  sub->add_flag("--dairy-rotation", o->dairyRotation,
+                "The example dairy farm: 300 dairy cows rotated through paddocks 1 to 30 by pasture mass (graze "
+                "from 0.8 t DM/ha, residual 0.3, move on below 0.5, critical 0.4, chasing feed)");
   return [o] { return RunNew(*o); };
 });
 
