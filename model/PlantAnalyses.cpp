@@ -92,7 +92,7 @@ TRegrowthResult RunRegrowthAnalysis(const TKWPlant& plant, const TRegrowthInputs
     GrazeToResidual(p, residual);
     const double start = p.Vars().Wshoot[elC];
     c.DryWeight.assign(static_cast<std::size_t>(n) + 1, 0.0f);
-    c.GrowthRate = c.MeanGrowthRate = c.DryWeight;
+    c.GrowthRate = c.MeanGrowthRate = c.LAI = c.DryWeight;
     for (Integer s = 1; s <= n; ++s) {
       p.SetToday(d++);
       p.RunOneDay();
@@ -100,11 +100,13 @@ TRegrowthResult RunRegrowthAnalysis(const TKWPlant& plant, const TRegrowthInputs
       c.DryWeight[i] = static_cast<Single>(p.Vars().Wshoot[elC] * DryWeightPerC);
       c.GrowthRate[i] = static_cast<Single>(p.Vars().dWsh[elC] * RateScale);
       c.MeanGrowthRate[i] = static_cast<Single>((p.Vars().Wshoot[elC] - start) * RateScale / s);
+      c.LAI[i] = p.Vars().LAI_live;
     }
     if (n >= 1) {
       c.DryWeight[0] = c.DryWeight[1];
       c.GrowthRate[0] = c.GrowthRate[1];
       c.MeanGrowthRate[0] = c.MeanGrowthRate[1];
+      c.LAI[0] = c.LAI[1];
     }
     r.Curves.push_back(std::move(c));
   }

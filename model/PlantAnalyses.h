@@ -24,10 +24,11 @@ struct TRegrowthInputs {
 };
 
 // One curve per residual, points 0..Days: shoot dry weight (t/ha), the day's shoot growth and the
-// mean growth since regrowth began (kg dry weight per ha per day). Point 0 repeats point 1.
+// mean growth since regrowth began (kg dry weight per ha per day), and the live leaf area index.
+// Point 0 repeats point 1.
 struct TRegrowthCurve {
   Single Residual = 0;
-  std::vector<Single> DryWeight, GrowthRate, MeanGrowthRate;
+  std::vector<Single> DryWeight, GrowthRate, MeanGrowthRate, LAI;
 };
 
 struct TRegrowthResult {

@@ -1,7 +1,8 @@
 // The desktop program: the main window of the variant the program starts as, with the files named
 // on the command line opened when it is first shown, then the splash centred on it for its minimum
 // time. Without a display it runs on the offscreen platform. "--screenshots FOLDER" saves a picture
-// of every window and dialog into FOLDER and quits.
+// of every window and dialog into FOLDER and quits; "--editor pasture" or "--editor crop" opens the
+// plant editor alone, "--climate FILE" (a SILO file) giving the crop phenology analysis its climate.
 #include <cstdio>
 
 #include <QApplication>
@@ -9,22 +10,51 @@
 #include <QTimer>
 
 #include "graph/GuiApplication.h"
+#include "io/SILOReader.h"
+#include "model/Climate.h"
 #include "ui/Screenshots.h"
 #include "ui/dialogs/FrmSplash.h"
+#include "ui/editors/FrmPlant.h"
 #include "ui/main/FrmVerda.h"
+
+namespace {
+
+// The plant editor on its own: 0 when closed, 2 for a kind it does not know.
+int RunPlantEditor(const QString& kind, const QString& climateFile) {
+  if (kind != "pasture" && kind != "crop") {
+    std::fprintf(stderr, "--editor takes pasture or crop\n");
+    return 2;
+  }
+  verda::TVDFrmOptions options(1);
+  options.ReadFromReg();
+  verda::TClimate climate;
+  const bool withClimate =
+      !climateFile.isEmpty() && verda::LoadSILOClimate(climate, climateFile.toStdString()).Loaded;
+  if (!climateFile.isEmpty() && !withClimate)
+    std::fprintf(stderr, "Can't find file: %s\n", climateFile.toLocal8Bit().constData());
+  verda::ui::TFrmPlant window(options, kind == "crop" ? verda::pkCrop : verda::pkPasture,
+                              withClimate ? &climate : nullptr);
+  window.execute();
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   verda::graph::ChoosePlatformFromEnvironment();
   QApplication app(argc, argv);
   QApplication::setWindowIcon(QIcon(":/verda.svg"));
   QGuiApplication::setDesktopFileName("verda");
-  QString shotFolder;
+  QString shotFolder, editor, climateFile;
   QStringList files;
   const QStringList args = QApplication::arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == "--screenshots" && i + 1 < args.size()) shotFolder = args[++i];
+    else if (args[i] == "--editor" && i + 1 < args.size()) editor = args[++i];
+    else if (args[i] == "--climate" && i + 1 < args.size()) climateFile = args[++i];
     else files << args[i];
   }
+  if (!editor.isEmpty()) return RunPlantEditor(editor, climateFile);
 
   verda::ui::TFrmVerda window(1, files);
   QApplication::setApplicationDisplayName(QString::fromStdString(window.FrmOptions().ProgNameFull()));
