@@ -95,6 +95,7 @@ TPlant_env TKWPaddock::DayEnv(bool C3) const {
 }
 
 void TKWPaddock::SetPlantEnv() {
+  FNutrient->CompleteSummaries();  // the plants read the mineral concentrations of now
   for (Integer ps = 1; ps <= MaxSpecies; ++ps)
     if (ActivePlant(ps)) FPlant[ps]->SetEnv(DayEnv(FPlant[ps]->C3()));
   if (TreeActive()) FTree->SetEnv(DayEnv(true));

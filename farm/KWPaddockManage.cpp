@@ -77,10 +77,12 @@ void TKWPaddock::Burn(const TFireParams& FireParams) {
   for (TElement el : {elC, elN})
     if (Simulated(el)) B[el] += litter[el];
 
+  // The emissions are their fractions of what burnt (which already holds eps_fire); the carbon
+  // they leave is the ash, so burnt C = CO2 + CH4 + ash C.
   TPaddockBalVars& b = FBalVars;
-  b.Fire_COx = static_cast<Single>(eps * FireParams.be_COx * B[elC]);
-  b.Fire_CH4 = static_cast<Single>(eps * FireParams.be_CH4 * B[elC]);
-  b.Fire_N2O = static_cast<Single>(eps * FireParams.be_N2O * B[elN]);
+  b.Fire_COx = static_cast<Single>(FireParams.be_COx * B[elC]);
+  b.Fire_CH4 = static_cast<Single>(FireParams.be_CH4 * B[elC]);
+  b.Fire_N2O = static_cast<Single>(FireParams.be_N2O * B[elN]);
 
   TElArrayS X{};
   X[elC] = static_cast<Single>((1.0 - FireParams.be_COx - FireParams.be_CH4) * B[elC]);
@@ -119,7 +121,10 @@ void TKWPaddock::CalcMassBalance() {
     }
   }
 
+  // The paddock's day ends here: the soil summaries are completed, so that everything read after
+  // the day (results, the window, another thread) is a pure read.
   FNutrient->CalcMassBalance();
+  FNutrient->CompleteSummaries();
   const TNuVars& nu = FNutrient->Vars();
   for (TElement el : {elC, elN}) {
     if (!Simulated(el)) continue;

@@ -31,6 +31,11 @@ class TKWsim : public TKWclass {
   void SetDefs() override;
   void SetVDOptions(const TVDOptions& value) override;
   void Init() override;
+  // Threads beside the caller's that run the paddocks' days: by default as many as the machine's
+  // cores and the paddocks make worth starting (a negative value); 0 runs every paddock in turn.
+  // Init starts or replaces them. The outcome is the same whatever the number.
+  void SetPaddockHelpers(int value) { FPaddockHelpers = value; }
+  unsigned PaddockHelpers() const { return FWorkers ? FWorkers->Helpers() : 0; }
   // Advances the farm by the day set with SetToday.
   void RunOneDay();
 
@@ -225,6 +230,7 @@ class TKWsim : public TKWclass {
 
   std::unique_ptr<TClimate> FClimate;
   std::unique_ptr<TPaddockWorkers> FWorkers;  // started by Init for a farm of several paddocks
+  int FPaddockHelpers = -1;
   TSimPdkArray<std::unique_ptr<TKWPaddock>> FPaddocks;
   TSchedArray<std::unique_ptr<TFertilizer>> FFertilizer;
   TSchedArray<std::unique_ptr<TIrrigation>> FIrrigation;
@@ -262,6 +268,10 @@ class TKWsim : public TKWclass {
   Integer FCropGrazePdk = 2;
   TPlantCropYieldVars FCropYieldDay{};  // a forage crop's harvest at maturity today
   TFireParams FFireParams{};
+  // The run's own generator: the first day after Init continues from the climate's, as the draws
+  // of a run always followed the derivation of its hours of rain.
+  TRandomGen FRandom;
+  bool FRandomDue = true;
   Integer FSP_RG_DaysOnPdk = 0;
   Single FNuRemoved = 0;
   TAnimalSupp FConc{}, FMR{}, FForage{};

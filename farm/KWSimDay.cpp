@@ -7,6 +7,10 @@
 namespace verda {
 
 void TKWsim::RunOneDay() {
+  if (FRandomDue) {
+    FRandom = FClimate->Generator();
+    FRandomDue = false;
+  }
   FSimDay += 1;
   if ((FSimDay - 1) % 7 == 0) FSimWeek += 1;
   const TDateParts today = DecodeDate(FToday);
@@ -159,7 +163,7 @@ void TKWsim::Fire() {
   if (today.Day != f.Fire_dy || today.Month != f.Fire_mn) return;
   bool burn = false;
   if (f.FireRandom) {
-    burn = RandomInt(1, f.FireFreq) == f.FireFreq;
+    burn = FRandom.RandomInt(1, f.FireFreq) == f.FireFreq;
   } else {
     burn = (today.Year - f.Fire_yr_ref) % f.FireFreq == 0;
   }

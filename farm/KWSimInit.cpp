@@ -23,14 +23,20 @@ void TKWsim::Init() {
   FSimYear = 0;
   FSimDayOfMonth = 0;
   FSimLastDayOfMonth = false;
+  FRandomDue = true;
   FNoLayers = MaxSoilLayers;
 
   SetVDOptions(FVDOptions);
   const Integer cat = AnimalCat();
-  const unsigned helpers = TPaddockWorkers::HelpersFor(GetNoPaddocks());
+  // The helpers follow this run's paddocks (a farm run before with fewer paddocks had fewer).
+  const Integer paddocks = GetNoPaddocks();
+  const unsigned helpers = FPaddockHelpers < 0 ? TPaddockWorkers::HelpersFor(paddocks)
+                           : paddocks < 2    ? 0u
+                                             : std::min<unsigned>(FPaddockHelpers, paddocks - 1);
   if (helpers == 0) {
     FWorkers.reset();
-  } else if (!FWorkers) {
+  } else if (!FWorkers || FWorkers->Helpers() != helpers) {
+    FWorkers.reset();
     FWorkers = std::make_unique<TPaddockWorkers>(helpers);
   }
 

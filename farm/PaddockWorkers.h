@@ -22,6 +22,7 @@ class TPaddockWorkers {
 
   // Threads worth starting on this machine for a farm of the given number of paddocks.
   static unsigned HelpersFor(int paddocks);
+  unsigned Helpers() const { return static_cast<unsigned>(FThreads.size()); }
 
   // Calls step(context, p) for every p of paddocks[0..count) and returns when all have returned.
   // Allocates nothing.

@@ -97,16 +97,35 @@ void ReadSILOBytes(std::string_view bytes) {
 
 void ReadParamSetBytes(std::string_view bytes) {
   pugi::xml_document doc;
-  if (!doc.load_buffer(bytes.data(), bytes.size())) return;
-  ReadSet(doc, kwPlantElement, TKWPlant(1, pkPasture), LoadPlantFromXML);
-  ReadSet(doc, kwWaterElement, TKWwater(), LoadWaterFromXML);
-  ReadSet(doc, kwNutrientElement, TKWnutrient(1), LoadNutrientFromXML);
-  ReadSet(doc, kwAnimalElement, TKWanimal(1), LoadAnimalFromXML);
+  if (doc.load_buffer(bytes.data(), bytes.size())) {
+    ReadSet(doc, kwPlantElement, TKWPlant(1, pkPasture), LoadPlantFromXML);
+    ReadSet(doc, kwWaterElement, TKWwater(), LoadWaterFromXML);
+    ReadSet(doc, kwNutrientElement, TKWnutrient(1), LoadNutrientFromXML);
+    ReadSet(doc, kwAnimalElement, TKWanimal(1), LoadAnimalFromXML);
+  }
+  // The same bytes as a parameter set file, read the way a simulation's sets are refreshed from
+  // the library: into sets that hold their defaults.
+  const std::string file = WriteScratch("set.xml", bytes).string();
+  TFileProps props;
+  std::string error;
+  TKWPlant plant(1, pkPasture);
+  plant.SetDefs();
+  LoadPlantFile(file, kwPlantElement, props, plant, &error);
+  TKWwater water;
+  water.SetDefs();
+  LoadWaterFile(file, kwWaterElement, props, water, &error);
+  TKWnutrient nutrient(1);
+  nutrient.SetDefs();
+  LoadNutrientFile(file, kwNutrientElement, props, nutrient, &error);
+  TKWanimal animal(1);
+  animal.SetDefs();
+  LoadAnimalFile(file, kwAnimalElement, props, animal, &error);
 }
 
 void ReadWorkbookBytes(std::string_view bytes) {
   // The content chooses the reader of a package; other bytes are read as text. Legacy compound
-  // files are left out: their reader is the system's binary workbook library, not this program's.
+  // files are left out: the reader program reads them in a process of its own, and the message it
+  // sends back is checked by the workbook tests.
   if (bytes.substr(0, 8) == std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) return;
   TWorkbook book;
   std::string error;

@@ -10,7 +10,8 @@ namespace verda::fuzz {
 
 // The daily climate text, parsed in memory and read from a file into the climate store.
 void ReadSILOBytes(std::string_view bytes);
-// An XML document holding parameter sets: each set element found is read by its reader.
+// An XML document holding parameter sets: each set element found is read by its reader, in memory
+// and as a parameter set file.
 void ReadParamSetBytes(std::string_view bytes);
 // A workbook file of any kind: every worksheet is read, and the first one as a climate worksheet.
 void ReadWorkbookBytes(std::string_view bytes);

@@ -19,8 +19,7 @@ bool Set(const char* name) {
 
 }  // namespace
 
-void EnsureGuiApplication() {
-  if (QGuiApplication::instance() != nullptr) return;
+void ChoosePlatformFromEnvironment() {
   if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // Without a session (a terminal or CI job) the toolkit wants a private runtime folder of its own.
@@ -31,6 +30,11 @@ void EnsureGuiApplication() {
     if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0)
       setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
   }
+}
+
+void EnsureGuiApplication() {
+  if (QGuiApplication::instance() != nullptr) return;
+  ChoosePlatformFromEnvironment();
   static int argc = 1;
   static char name[] = "verda";
   static char* argv[] = {name, nullptr};

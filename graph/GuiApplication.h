@@ -4,8 +4,12 @@
 
 namespace verda::graph {
 
-// Creates the application unless one exists. Sets QT_QPA_PLATFORM=offscreen first when neither
-// DISPLAY nor WAYLAND_DISPLAY is set and no platform was chosen.
+// Before any Qt application is created: chooses QT_QPA_PLATFORM=offscreen when neither DISPLAY nor
+// WAYLAND_DISPLAY is set and no platform was chosen, and gives a session-less process a private
+// runtime folder.
+void ChoosePlatformFromEnvironment();
+
+// Creates the application unless one exists, on the platform chosen as above.
 void EnsureGuiApplication();
 
 }  // namespace verda::graph

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace verda {
 
-// Creates missing parent folders; false (the old file untouched) when any step fails.
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+// Creates missing parent folders; false (the old file untouched) when any step fails, with the
+// system's reason in why when given ("No space left on device"). A file that existed keeps its
+// permissions; a new one gets those of an ordinary user's file.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string* why = nullptr);
 
 }  // namespace verda

@@ -132,10 +132,13 @@ std::string ClimateDailyCsv(TClimate& climate) {
   const TDateTime today = climate.Today();
   const std::int64_t first = Round(climate.Dates().dt_start);
   const std::int64_t n = Round(climate.Dates().dt_end) - first + 1;
+  // Each column names its unit, as the store holds it.
   std::string csv =
-      "date,Rain,RS,Tmn,Tmx,Tmean,VP,WS,CO2,FAO56,Tday,Tnight,dvp_day,dvp_night,JsPPF,JdPPF,EvapDay,"
-      "TranspC3,TranspC4,SunSecs,RHmn,RHmx,DayLength,IpNoon,IpMean,RSclear,SinSolarElevation";
-  for (int h = 1; h <= 24; ++h) csv += ",RainH" + std::to_string(h);
+      "date,Rain (mm),RS (J/m2),Tmn (C),Tmx (C),Tmean (C),VP (Pa),WS (m/s),CO2 (ppm),FAO56 (mm),Tday (C),"
+      "Tnight (C),dvp_day (Pa),dvp_night (Pa),JsPPF (umol/m2/s),JdPPF (umol/m2/s),EvapDay (mm),TranspC3 (mm),"
+      "TranspC4 (mm),SunSecs (s),RHmn (fraction),RHmx (fraction),DayLength (s),IpNoon (W/m2),IpMean (W/m2),"
+      "RSclear (J/m2),SinSolarElevation (-)";
+  for (int h = 1; h <= 24; ++h) csv += ",RainH" + std::to_string(h) + " (mm)";
   csv += '\n';
   if (n > 0) csv.reserve(csv.size() + static_cast<std::size_t>(n) * 400);
   for (std::int64_t v = 0; v < n; ++v) {

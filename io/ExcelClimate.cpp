@@ -74,9 +74,10 @@ bool ReadExcelColumn(std::vector<double>& values, const TWorksheet& worksheet, I
   return true;
 }
 
-Integer ReadExcelClimate(TClimate& climate, const TWorkbook& workbook, const TClimateFileParamsExcel& params,
-                         std::string& message) {
-  message.clear();
+namespace {
+
+Integer ReadClimateWorksheet(TClimate& climate, const TWorkbook& workbook, const TClimateFileParamsExcel& params,
+                             std::string& message) {
   TWorksheet worksheet;
   std::string error;
   if (!workbook.ReadSheet(params.ClimateWS, worksheet, error)) {
@@ -143,6 +144,21 @@ Integer ReadExcelClimate(TClimate& climate, const TWorkbook& workbook, const TCl
   climate.Init();
   climate.CalcSummary();
   return climate.Summary().GoodSummary ? ExcelReadGood : ExcelReadNoSummary;
+}
+
+}  // namespace
+
+Integer ReadExcelClimate(TClimate& climate, const TWorkbook& workbook, const TClimateFileParamsExcel& params,
+                         std::string& message) {
+  message.clear();
+  // Anything a worksheet's content makes the reading throw is a failed read; the store is written
+  // only after every value has been read and checked.
+  try {
+    return ReadClimateWorksheet(climate, workbook, params, message);
+  } catch (const std::exception&) {
+    message = ExcelClimateMessage(ExcelReadFailed, params.ClimateWS);
+    return ExcelReadFailed;
+  }
 }
 
 }  // namespace verda

@@ -37,6 +37,13 @@ bool RefreshFromLibrary(const std::string& file, C& set, TFileProps& props, bool
   return load(file, element, props, set, &error);
 }
 
+// The first of the sections a paddock element must hold that it lacks.
+std::string MissingPaddockSection(pugi::xml_node paddockElement) {
+  for (const char* section : {"Properties", "Parameters", "Plants", "SoilWater"})
+    if (!paddockElement.child(section)) return std::string("the ") + section + " section is missing";
+  return "a section is missing";
+}
+
 bool CanReadStock(const std::string& program, const TVDFrmOptions& options) {
   return Upper(program) == Upper(options.ProgNameFull()) || options.ProgNameFull() == "Verda";
 }
@@ -96,15 +103,17 @@ TSimFileResult SaveSimulation(const std::filesystem::path& fileName, TKWsim& sim
 
   std::ostringstream text;
   doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
-  if (!WriteFileAtomically(fileName, text.str())) return Failed("Unable to write the file: " + fileName.string());
+  std::string why;
+  if (!WriteFileAtomically(fileName, text.str(), &why))
+    return Failed("Unable to write the file: " + fileName.string() + " (" + why + ")");
   options.Update_mru(fileName.string());
   TSimFileResult r;
   r.Ok = true;
   return r;
 }
 
-TSimFileResult OpenSimulation(const std::filesystem::path& fileName, TKWsim& sim, TVDFrmOptions& options,
-                              TClimateSource& climate, bool loadClimate) {
+static TSimFileResult ReadSimulationFile(const std::filesystem::path& fileName, TKWsim& sim, TVDFrmOptions& options,
+                                         TClimateSource& climate, bool loadClimate) {
   const std::string problem = std::string(ProblemWithFile) + MsgBreak + fileName.string() + MsgBreak;
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_file(fileName.c_str());
@@ -147,7 +156,10 @@ TSimFileResult OpenSimulation(const std::filesystem::path& fileName, TKWsim& sim
       if (pugi::xml_node e = root.child(("kwPaddock" + std::to_string(i)).c_str())) {
         TFileProps paddockProps = props;
         TSlotProps& sp = setProps[i];
-        if (LoadPaddockFromXML(e, paddockProps, sp.Plants, paddock, sp.Nutrient, sp.Water) != psOK) continue;
+        // A paddock without one of its sections is refused: keeping the paddock the program held
+        // before would mix two files.
+        if (LoadPaddockFromXML(e, paddockProps, sp.Plants, paddock, sp.Nutrient, sp.Water) != psOK)
+          throw EConvertError(e.path() + ": " + MissingPaddockSection(e));
       }
       fresh->Paddock(i).Assign(&paddock);
       fresh->Paddock(i).SetClimate(&fresh->Climate());
@@ -220,6 +232,16 @@ TSimFileResult OpenSimulation(const std::filesystem::path& fileName, TKWsim& sim
   options.Update_mru(fileName.string());
   result.Ok = true;
   return result;
+}
+
+TSimFileResult OpenSimulation(const std::filesystem::path& fileName, TKWsim& sim, TVDFrmOptions& options,
+                              TClimateSource& climate, bool loadClimate) {
+  // Whatever else a damaged file makes the reading throw is the refusal of the file.
+  try {
+    return ReadSimulationFile(fileName, sim, options, climate, loadClimate);
+  } catch (const std::exception&) {
+    return Failed(std::string(ProblemWithFile) + MsgBreak + fileName.string() + MsgBreak + "It cannot be read.");
+  }
 }
 
 }  // namespace verda

@@ -37,6 +37,8 @@ bool LoadSetDocument(const std::string& fileName, const std::string& elementName
     if (read(set) != 0) return fail(fileName + ": the " + elementName + " parameter set is incomplete");
   } catch (const EConvertError& e) {
     return fail(fileName + ": " + e.what());
+  } catch (const std::exception&) {
+    return fail(fileName + ": the " + elementName + " parameter set cannot be read");
   }
   return true;
 }

@@ -102,14 +102,18 @@ TFileProps NewFileProps(const TVDFrmOptions& options) {
 std::string CheckSetName(const std::string& name) {
   const std::string bare = !name.empty() && name[0] == '*' ? name.substr(1) : name;
   if (bare.empty()) return "Invalid name";
-  bool allowed = bare.find("..") == std::string::npos;
+  // A name that starts with a full stop would be a hidden file, and spaces at either end are lost
+  // on the way through a file name; neither names a set that can be found again.
+  bool allowed = bare.find("..") == std::string::npos && bare.front() != '.' && bare.front() != ' ' &&
+                 bare.back() != ' ';
   for (char c : bare) {
     const auto u = static_cast<unsigned char>(c);
     allowed = allowed && (std::isalnum(u) != 0 || c == ' ' || c == '.' || c == '_') && u < 128;
   }
   if (allowed) return "";
   return std::string("Invalid name: ") + bare + MsgBreak +
-         "A parameter set name holds only letters, digits, spaces, full stops and underscores, and no \"..\"";
+         "A parameter set name holds only letters, digits, spaces, full stops and underscores, and no \"..\"; "
+         "it starts with neither a full stop nor a space and does not end with a space";
 }
 
 Integer ListIndexOf(const std::vector<std::string>& list, const std::string& fullName) {

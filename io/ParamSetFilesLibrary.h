@@ -33,7 +33,8 @@ TFileProps NewFileProps(const TVDFrmOptions& options);
 std::string FormatDateAndTime(int year, int month, int day, int hour, int minute, int second);
 
 // Empty when name (without a leading "*") can be the file name of a library set: letters, digits,
-// spaces, full stops and the "_" of renamed sets, no ".."; otherwise the message saying why not.
+// spaces, full stops and the "_" of renamed sets, no "..", no full stop or space first and no space
+// last; otherwise the message saying why not.
 std::string CheckSetName(const std::string& name);
 
 // Brings a user-defined set read from a simulation file into the library. The plant variant files

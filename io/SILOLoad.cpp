@@ -2,7 +2,9 @@
 // message when that fails.
 #include <system_error>
 
+#include "io/InputLimits.h"
 #include "io/SILOReader.h"
+#include "model/ClimateChecks.h"
 
 namespace verda {
 
@@ -33,9 +35,20 @@ TSILOLoadResult LoadSILOClimate(TClimate& climate, const std::filesystem::path& 
     r.FileName = moved;
   }
   r.FileFound = true;
-  r.ReadResult = ReadSILOFile(climate, r.FileName);
+  if (std::string tooLarge = InputTooLarge(r.FileName, TInputKind::SILOClimate); !tooLarge.empty()) {
+    r.Message = std::move(tooLarge);
+    return r;
+  }
+  r.ReadResult = ReadSILOFile(climate, r.FileName, &r.Problem);
   r.Loaded = r.ReadResult == SILOReadGood || r.ReadResult == SILOReadNoSummary;
-  if (!r.Loaded) r.Message = ClimateFileProblemMessage;
+  if (r.Loaded)
+    if (std::string impossible = ImpossibleClimateRecord(climate); !impossible.empty()) {
+      r.Loaded = false;
+      r.Message = std::move(impossible);
+      return r;
+    }
+  // The message names the line and the field after the usual words.
+  if (!r.Loaded) r.Message = std::string(ClimateFileProblemMessage) + (r.Problem.empty() ? "" : ":\n" + r.Problem);
   return r;
 }
 

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <sstream>
 
-#include "model/KWMath.h"
+#include "io/InputLimits.h"
 #include "model/KWUtils.h"
 
 namespace verda {
@@ -123,36 +123,61 @@ bool ParseDate(std::string_view line, TDateTime& date) {
          ParseInt(line.substr(6, 2), d) && TryEncodeDate(y, m, d, date);
 }
 
-// Fields 4, 6, 8, 12, 14 and 18 of the whitespace-separated fields, converted to the store's units.
-bool ParseDay(std::string_view line, TSILODay& day) {
+// The heading's names of the fields a day takes its values from (1-based field numbers).
+struct TSILOField {
+  std::size_t Number;
+  const char* Name;
+};
+constexpr TSILOField ValueFields[] = {{4, "T.Max"}, {6, "T.Min"}, {8, "Rain"}, {12, "Radn"}, {14, "VP"}, {18, "FAO56"}};
+
+// Fields 4, 6, 8, 12, 14 and 18 of exactly FieldCount whitespace-separated fields, converted to
+// the store's units. A line with a field more or less than the heading would shift every later
+// value into the wrong column, so it is refused. problem says which field failed.
+bool ParseDay(std::string_view line, TSILODay& day, std::string& problem) {
   std::string_view fields[FieldCount];
   std::size_t count = 0;
   std::size_t i = 0;
-  while (count < FieldCount) {
+  for (;;) {
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
     if (i >= line.size()) break;
     const std::size_t start = i;
     while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    fields[count++] = line.substr(start, i - start);
+    if (count < FieldCount) fields[count] = line.substr(start, i - start);
+    ++count;
   }
-  if (count < FieldCount) return false;
-  double tmx = 0, tmn = 0, rain = 0, rs = 0, vp = 0, fao56 = 0;
-  if (!ParseNumber(fields[3], tmx) || !ParseNumber(fields[5], tmn) || !ParseNumber(fields[7], rain) ||
-      !ParseNumber(fields[11], rs) || !ParseNumber(fields[13], vp) || !ParseNumber(fields[17], fao56))
+  if (count != FieldCount) {
+    problem = std::to_string(count) + " fields where the heading has " + std::to_string(FieldCount);
     return false;
-  day.Tmx = static_cast<Single>(tmx);
-  day.Tmn = static_cast<Single>(tmn);
-  day.Rain = static_cast<Single>(rain);
-  day.RS = static_cast<Single>(rs * 1000000.0);   // MJ to J
-  day.VP = static_cast<Single>(vp * 1000.0 / 10.0);  // hPa to Pa
-  day.FAO56 = static_cast<Single>(fao56);
+  }
+  double values[std::size(ValueFields)] = {};
+  for (std::size_t k = 0; k < std::size(ValueFields); ++k) {
+    const TSILOField& f = ValueFields[k];
+    const std::string_view text = fields[f.Number - 1];
+    if (!ParseNumber(text, values[k])) {
+      problem = std::string("field ") + std::to_string(f.Number) + " (" + f.Name + ") \"" + std::string(text) +
+                "\" is not a number";
+      return false;
+    }
+  }
+  day.Tmx = static_cast<Single>(values[0]);
+  day.Tmn = static_cast<Single>(values[1]);
+  day.Rain = static_cast<Single>(values[2]);
+  day.RS = static_cast<Single>(values[3] * 1000000.0);   // MJ to J
+  day.VP = static_cast<Single>(values[4] * 1000.0 / 10.0);  // hPa to Pa
+  day.FAO56 = static_cast<Single>(values[5]);
   // A value beyond the range of a float is no usable number either.
-  for (Single v : {day.Tmx, day.Tmn, day.Rain, day.RS, day.VP, day.FAO56})
-    if (!std::isfinite(v)) return false;
+  const Single stored[] = {day.Tmx, day.Tmn, day.Rain, day.RS, day.VP, day.FAO56};
+  for (std::size_t k = 0; k < std::size(ValueFields); ++k)
+    if (!std::isfinite(stored[k])) {
+      problem = std::string("field ") + std::to_string(ValueFields[k].Number) + " (" + ValueFields[k].Name +
+                ") is out of range";
+      return false;
+    }
   return true;
 }
 
 bool ReadWholeFile(const std::filesystem::path& fileName, std::string& text) {
+  if (!InputTooLarge(fileName, TInputKind::SILOClimate).empty()) return false;
   std::ifstream in(fileName, std::ios::binary);
   if (!in) return false;
   std::ostringstream buffer;
@@ -162,28 +187,26 @@ bool ReadWholeFile(const std::filesystem::path& fileName, std::string& text) {
   return true;
 }
 
-// The text last read into a store, the mark that read left on the store, the day the store was
-// left on and the generator's seed after the hours of rain were drawn. A store that still carries
-// the mark holds exactly what reading the same text again would give it.
+// The text last read into a store, the mark that read left on the store and the day the store was
+// left on. A store that still carries the mark holds exactly what reading the same text again would
+// give it, its generator included (only the derivation of the hours of rain draws from it).
 struct TLastRead {
   std::string Text;
   std::uint64_t Stamp = 0;
   TDateTime LastDay = 0;
-  std::uint32_t Seed = 0;
 };
 
 std::mutex LastReadMutex;
 TLastRead LastRead;
 std::uint64_t StampCount = 0;
 
-// Leaves the store and the generator as a new read of text would; false when the store no longer
+// Leaves the store as a new read of text would; false when the store no longer
 // holds what the last read of this text put in it.
 bool KeepLastRead(TClimate& climate, const std::string& text) {
   const std::lock_guard lock(LastReadMutex);
   if (climate.SourceStamp() == 0 || climate.SourceStamp() != LastRead.Stamp || text != LastRead.Text)
     return false;
   climate.SetToday(LastRead.LastDay);
-  SetRandSeed(LastRead.Seed);
   return true;
 }
 
@@ -192,7 +215,6 @@ void RememberRead(TClimate& climate, std::string&& text, TDateTime lastDay) {
   LastRead.Text = std::move(text);
   LastRead.Stamp = ++StampCount;
   LastRead.LastDay = lastDay;
-  LastRead.Seed = RandSeed();
   climate.SetSourceStamp(LastRead.Stamp);
 }
 
@@ -202,29 +224,38 @@ Integer SummaryResult(const TClimate& climate) {
 
 }  // namespace
 
-bool ParseSILOText(std::string_view text, TSILOData& data) {
+bool ParseSILOText(std::string_view text, TSILOData& data, std::string* problem) {
+  std::string detail;
+  auto fail = [&](std::size_t line, const std::string& what) {
+    if (problem != nullptr) *problem = (line > 0 ? "line " + std::to_string(line) + ": " : std::string()) + what;
+    return false;
+  };
   std::vector<std::string_view> lines = SplitLines(text);
   while (!lines.empty() && IsBlank(lines.back())) lines.pop_back();
-  if (lines.size() <= ElevationLine) return false;
+  if (lines.size() <= ElevationLine) return fail(0, "the file ends before its latitude and elevation");
   TSILOData r;
-  if (!ParseLatitude(lines[LatitudeLine], r.lat) || !ParseElevation(lines[ElevationLine], r.elevation))
-    return false;
+  if (!ParseLatitude(lines[LatitudeLine], r.lat)) return fail(LatitudeLine + 1, "no latitude");
+  if (!ParseElevation(lines[ElevationLine], r.elevation)) return fail(ElevationLine + 1, "no elevation");
 
   std::size_t first = 0;
   while (first < lines.size() && !IsDataLine(lines[first])) ++first;
-  if (first == lines.size()) return false;
-  if (lines.size() - first > static_cast<std::size_t>(MaxClimateDays)) return false;
+  if (first == lines.size()) return fail(0, "no daily data");
+  if (lines.size() - first > static_cast<std::size_t>(MaxClimateDays))
+    return fail(0, "more days than the climate store holds");
 
   const TDateTime lastAllowed = EncodeDate(LastClimateYear, 12, 31);
   r.Days.reserve(lines.size() - first);
   for (std::size_t i = first; i < lines.size(); ++i) {
     TDateTime date = 0;
     TSILODay day;
-    if (!ParseDate(lines[i], date) || date > lastAllowed || !ParseDay(lines[i], day)) return false;
+    if (!ParseDate(lines[i], date)) return fail(i + 1, "no valid date yyyymmdd");
+    if (date > lastAllowed) return fail(i + 1, "a date after " + std::to_string(LastClimateYear));
+    if (!ParseDay(lines[i], day, detail)) return fail(i + 1, detail);
     if (i == first) {
       r.dt_start = date;
     } else if (date != r.dt_start + static_cast<double>(r.Days.size())) {
-      return false;  // a gap or a repeated day would leave days without weather
+      // A gap or a repeated day would leave days without weather.
+      return fail(i + 1, "the date is not the day after the line before");
     }
     r.Days.push_back(day);
   }
@@ -232,13 +263,16 @@ bool ParseSILOText(std::string_view text, TSILOData& data) {
   return true;
 }
 
-Integer ReadSILOFile(TClimate& climate, const std::filesystem::path& fileName) {
+Integer ReadSILOFile(TClimate& climate, const std::filesystem::path& fileName, std::string* problem) {
   std::string text;
-  if (!ReadWholeFile(fileName, text)) return SILOReadFailed;
+  if (!ReadWholeFile(fileName, text)) {
+    if (problem != nullptr) *problem = "the file cannot be read";
+    return SILOReadFailed;
+  }
   // The window reads the file again at every run: unchanged text into an unchanged store is kept.
   if (KeepLastRead(climate, text)) return SummaryResult(climate);
   TSILOData data;
-  if (!ParseSILOText(text, data)) return SILOReadFailed;
+  if (!ParseSILOText(text, data, problem)) return SILOReadFailed;
 
   TClimateParams params = climate.Params();
   params.lat = data.lat;

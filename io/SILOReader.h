@@ -35,14 +35,16 @@ struct TSILOData {
 };
 
 // Parses the whole text of a SILO file; false when its layout or any value it needs is unusable,
-// when a date is impossible, outside 1901..2100 or not the day after the one before, or when the
-// store could not hold all its days. Blank lines at the end are the normal end of the text.
-bool ParseSILOText(std::string_view text, TSILOData& data);
+// when a data line has a field more or less than the heading, when a date is impossible, outside
+// 1901..2100 or not the day after the one before, or when the store could not hold all its days.
+// Blank lines at the end are the normal end of the text. problem, when given, receives where and
+// what failed ("line 40: field 4 (T.Max) "x" is not a number").
+bool ParseSILOText(std::string_view text, TSILOData& data, std::string* problem = nullptr);
 
 // Reads the file into the store (site, period, daily inputs), then derives the drivers and the
 // summary. Returns SILOReadGood, SILOReadNoSummary or SILOReadFailed; a failed read leaves the
-// store as it was.
-Integer ReadSILOFile(TClimate& climate, const std::filesystem::path& fileName);
+// store as it was and says why in problem (when given).
+Integer ReadSILOFile(TClimate& climate, const std::filesystem::path& fileName, std::string* problem = nullptr);
 
 struct TSILOLoadResult {
   bool FileFound = false;
@@ -50,6 +52,7 @@ struct TSILOLoadResult {
   Integer ReadResult = SILOReadFailed;  // the result of ReadSILOFile when the file was found
   std::filesystem::path FileName;       // the file read: the fallback folder's copy when it was used
   std::string Message;                  // for the user when not loaded; information when not found
+  std::string Problem;                  // where and what failed when the file was found but not read
 };
 
 // Loads a SILO file as the simulation's climate: wind speed and CO2 become the constant values of

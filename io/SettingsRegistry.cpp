@@ -7,6 +7,9 @@
 #include <sstream>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "io/AtomicFile.h"
 
 namespace verda {
@@ -68,6 +71,20 @@ bool WellFormedTree(const json& root) {
   return true;
 }
 
+// A folder of the shared temporary directory that only this user can have made: created with
+// owner-only access, or found as a real folder owned by the user with no access for others.
+std::filesystem::path PrivateTempFolder() {
+  std::error_code ec;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path(ec) / ("verda-" + std::to_string(::getuid()));
+  ::mkdir(folder.c_str(), 0700);
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
+      (st.st_mode & 077) != 0)
+    return {};
+  return folder;
+}
+
 std::string ToHex(double value) {
   unsigned char bytes[8];
   std::memcpy(bytes, &value, 8);
@@ -114,9 +131,18 @@ std::filesystem::path TSettingsRegistry::DefaultFile() {
   } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != 0) {
     base = std::filesystem::path(home) / ".config";
   } else {
-    base = std::filesystem::temp_directory_path();
+    base = PrivateTempFolder();
+    if (base.empty()) return {};
   }
   return base / "Corvane" / "registry.json";
+}
+
+bool TSettingsRegistry::SetAsideAllowed() const {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (FReadOnlyStore || !fs::is_regular_file(fs::symlink_status(FFile, ec))) return false;
+  const fs::path own = DefaultFile();
+  return !own.empty() && fs::absolute(FFile, ec).lexically_normal() == fs::absolute(own, ec).lexically_normal();
 }
 
 void TSettingsRegistry::Load() {
@@ -124,9 +150,13 @@ void TSettingsRegistry::Load() {
   FLoaded = true;
   FRoot = NewKey();
   std::error_code ec;
+  if (FFile.empty()) {
+    FKeepFile = true;
+    return;
+  }
   if (!std::filesystem::exists(FFile, ec)) return;
   bool good = false;
-  {
+  if (std::filesystem::is_regular_file(FFile, ec)) {
     std::ifstream in(FFile, std::ios::binary);
     try {
       json j = json::parse(in);
@@ -134,19 +164,33 @@ void TSettingsRegistry::Load() {
         FRoot = std::move(j);
         good = true;
       }
-    } catch (const json::exception&) {
+    } catch (const std::exception&) {
       good = false;
     }
   }
   if (good) return;
-  // A damaged store is set aside, not overwritten, and the program goes on from its defaults.
   static bool told = false;
+  // The program's own damaged store is set aside, not overwritten; any other file is left as it is
+  // and never written over. Either way the program goes on from its defaults.
+  if (!SetAsideAllowed()) {
+    FKeepFile = true;
+    if (!told) {
+      told = true;
+      std::cerr << "The settings file " << FFile.string()
+                << " could not be read; it is left as it is and the default settings are used.\n";
+    }
+    return;
+  }
   const std::filesystem::path aside = FFile.string() + ".damaged";
   std::filesystem::rename(FFile, aside, ec);
   if (!told) {
     told = true;
-    std::cerr << "The settings file " << FFile.string() << " could not be read; it was set aside as "
-              << aside.string() << " and the default settings are used.\n";
+    std::cerr << "The settings file " << FFile.string() << " could not be read; ";
+    if (ec)
+      std::cerr << "it could not be set aside as " << aside.string() << " (" << ec.message() << ")";
+    else
+      std::cerr << "it was set aside as " << aside.string();
+    std::cerr << " and the default settings are used.\n";
   }
 }
 
@@ -328,7 +372,7 @@ bool TSettingsRegistry::MoveKey(const std::string& oldPath, const std::string& n
 }
 
 void TSettingsRegistry::Flush() {
-  if (!FDirty) return;
+  if (!FDirty || FReadOnlyStore || FKeepFile) return;
   if (WriteFileAtomically(FFile, FRoot.dump(1))) FDirty = false;
 }
 

@@ -19,8 +19,13 @@ class TSettingsRegistry {
   TSettingsRegistry(const TSettingsRegistry&) = delete;
   TSettingsRegistry& operator=(const TSettingsRegistry&) = delete;
 
+  // The program's own store. Without a home or configuration folder it lies in a folder of the
+  // shared temporary directory that belongs to the user alone; empty when none can be made.
   static std::filesystem::path DefaultFile();
   const std::filesystem::path& File() const { return FFile; }
+
+  // A store opened for reading only is never written, created or set aside.
+  void SetReadOnly(bool value) { FReadOnlyStore = value; }
 
   // Opens a key by its "\"-separated path; with create, missing keys are made; false when absent.
   bool OpenKey(const std::string& path, bool create);
@@ -60,6 +65,8 @@ class TSettingsRegistry {
 
  private:
   void Load();
+  // Only the program's own store, a regular file, is set aside when damaged.
+  bool SetAsideAllowed() const;
   nlohmann::json* Find(const std::string& path, bool create);
   const nlohmann::json* OpenValue(const std::string& name, const char* type) const;
   bool Write(const std::string& name, const char* type, nlohmann::json data);
@@ -68,6 +75,9 @@ class TSettingsRegistry {
   nlohmann::json FRoot;
   bool FLoaded = false;
   bool FDirty = false;
+  bool FReadOnlyStore = false;
+  // A store that could not be read and was left in place is never written over.
+  bool FKeepFile = false;
   std::string FOpenPath;
   bool FOpen = false;
   bool FReadOnly = false;

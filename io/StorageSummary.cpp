@@ -107,7 +107,7 @@ std::string RunSummaryText(const TStorage& s, const TKWsim& sim) {
     std::string head;
     int decimals;
   };
-  std::vector<Col> cols{{"Year", 0}, {"Growth t/ha", 2}};
+  std::vector<Col> cols{{"Year", 0}, {"Net growth t/ha", 2}};
   if (sim.ManOption() == moSP_Cut) cols.push_back({"Cut t/ha", 2});
   if (sim.ManOption() == moSP_Crop) cols.push_back({"Grain t/ha", 2});
   if (sim.AnimalSim()) cols.push_back({"Intake t/ha", 2});

@@ -28,6 +28,8 @@ class TVDFrmOptions : public TVDGraphOptions {
   // The settings store read and written; the desktop's registry file unless set otherwise.
   const std::filesystem::path& RegistryFile() const { return FRegistryFile; }
   void SetRegistryFile(const std::filesystem::path& file) { FRegistryFile = file; }
+  // Options that only show the store never write it, create it or set it aside.
+  void SetRegistryReadOnly(bool value) { FRegistryReadOnly = value; }
 
   // Copies identity, folders, recent files, window values, graph settings and switches; not the
   // layouts, the climate configuration or the parameter set lists.
@@ -132,11 +134,16 @@ class TVDFrmOptions : public TVDGraphOptions {
   void InitUserFolder();
   void SetDefaultLayouts();
   void ReadMainValues(const TSettingsRegistry& reg);
+  // Calls field(name, member) for every main value in store order: the one list that both reading
+  // and saving walk.
+  template <typename F>
+  void MainValueFields(F&& field);
   void ReadLayouts(TSettingsRegistry& reg);
   void ReadMru(TSettingsRegistry& reg);
   void RebuildMruNames();
 
   std::filesystem::path FRegistryFile;
+  bool FRegistryReadOnly = false;
   std::string FMainProgName = "Verda";
   std::string FProgName, FProgNameFull;
   Integer FModelNo = 0;

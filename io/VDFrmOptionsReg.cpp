@@ -13,10 +13,16 @@ std::string DeviceName(const char* name, int d) { return name + std::to_string(d
 std::string MruName(int k) { return std::string(1, 'F') += std::to_string(k); }
 std::string LayoutKey(const std::string& layoutsKey, Integer i) { return layoutsKey + "\\Layout" + std::to_string(i); }
 
+// A value is stored with the type of its field.
+void WriteValue(TSettingsRegistry& reg, const std::string& name, std::int32_t value) { reg.WriteInteger(name, value); }
+void WriteValue(TSettingsRegistry& reg, const std::string& name, bool value) { reg.WriteBool(name, value); }
+void WriteValue(TSettingsRegistry& reg, const std::string& name, float value) { reg.WriteFloat(name, value); }
+
 }  // namespace
 
 void TVDFrmOptions::ReadFromReg() {
   TSettingsRegistry reg(FRegistryFile);
+  reg.SetReadOnly(FRegistryReadOnly);
   Fkw = reg.KeyExists(KwKey);
   // A variant without a settings key has nothing in the store.
   if (FRegKey.empty()) return;
@@ -38,23 +44,28 @@ void TVDFrmOptions::ReadMainValues(const TSettingsRegistry& reg) {
     FCurrentDir = dir.value_or("");
     FCurrentClimateDir = reg.ReadString("CurrentClimateDir").value_or("");
   }
-  reg.Read("MainFormLeft", FMainFormLeft);
-  reg.Read("MainFormTop", FMainFormTop);
-  reg.Read("MainFormWidth", FMainFormWidth);
-  reg.Read("MainFormHeight", FMainFormHeight);
-  reg.Read("MilkUnits_L", FMilkUnits_L);
-  reg.Read("ShowPdkCopyDlg", FShowPdkCopyDlg);
-  reg.Read("ShowFeedCopyDlg", FShowFeedCopyDlg);
+  MainValueFields([&reg](const std::string& name, auto& field) { reg.Read(name, field); });
+}
+
+template <typename F>
+void TVDFrmOptions::MainValueFields(F&& field) {
+  field("MainFormLeft", FMainFormLeft);
+  field("MainFormTop", FMainFormTop);
+  field("MainFormWidth", FMainFormWidth);
+  field("MainFormHeight", FMainFormHeight);
+  field("MilkUnits_L", FMilkUnits_L);
+  field("ShowPdkCopyDlg", FShowPdkCopyDlg);
+  field("ShowFeedCopyDlg", FShowFeedCopyDlg);
   for (int d = 1; d <= 2; ++d) {
-    reg.Read(DeviceName("GrTitleFontSize", d), FGrTitleFontSize[d]);
-    reg.Read(DeviceName("GrLegendFontSize", d), FGrLegendFontSize[d]);
-    reg.Read(DeviceName("GrNumberFontSize", d), FGrNumberFontSize[d]);
-    reg.Read(DeviceName("GrKeyFontSize", d), FGrKeyFontSize[d]);
-    reg.Read(DeviceName("GrWidthSf", d), FGrWidthSf[d]);
-    reg.Read(DeviceName("GrHeightSf", d), FGrHeightSf[d]);
-    reg.Read(DeviceName("GrLineWd", d), FGrLineWd[d]);
+    field(DeviceName("GrTitleFontSize", d), FGrTitleFontSize[d]);
+    field(DeviceName("GrLegendFontSize", d), FGrLegendFontSize[d]);
+    field(DeviceName("GrNumberFontSize", d), FGrNumberFontSize[d]);
+    field(DeviceName("GrKeyFontSize", d), FGrKeyFontSize[d]);
+    field(DeviceName("GrWidthSf", d), FGrWidthSf[d]);
+    field(DeviceName("GrHeightSf", d), FGrHeightSf[d]);
+    field(DeviceName("GrLineWd", d), FGrLineWd[d]);
   }
-  reg.Read("GrCopyIncludeBorder", FGrCopyIncludeBorder);
+  field("GrCopyIncludeBorder", FGrCopyIncludeBorder);
 }
 
 void TVDFrmOptions::ReadLayouts(TSettingsRegistry& reg) {
@@ -97,26 +108,11 @@ void TVDFrmOptions::ReadMru(TSettingsRegistry& reg) {
 void TVDFrmOptions::SaveToReg() {
   if (FRegKey.empty()) return;
   TSettingsRegistry reg(FRegistryFile);
+  reg.SetReadOnly(FRegistryReadOnly);
   if (reg.OpenKey(FRegKey, true)) {
     reg.WriteString("CurrentDir", FCurrentDir);
     reg.WriteString("CurrentClimateDir", FCurrentClimateDir);
-    reg.WriteInteger("MainFormLeft", FMainFormLeft);
-    reg.WriteInteger("MainFormTop", FMainFormTop);
-    reg.WriteInteger("MainFormWidth", FMainFormWidth);
-    reg.WriteInteger("MainFormHeight", FMainFormHeight);
-    reg.WriteBool("MilkUnits_L", FMilkUnits_L);
-    reg.WriteBool("ShowPdkCopyDlg", FShowPdkCopyDlg);
-    reg.WriteBool("ShowFeedCopyDlg", FShowFeedCopyDlg);
-    for (int d = 1; d <= 2; ++d) {
-      reg.WriteInteger(DeviceName("GrTitleFontSize", d), FGrTitleFontSize[d]);
-      reg.WriteInteger(DeviceName("GrLegendFontSize", d), FGrLegendFontSize[d]);
-      reg.WriteInteger(DeviceName("GrNumberFontSize", d), FGrNumberFontSize[d]);
-      reg.WriteInteger(DeviceName("GrKeyFontSize", d), FGrKeyFontSize[d]);
-      reg.WriteFloat(DeviceName("GrWidthSf", d), FGrWidthSf[d]);
-      reg.WriteFloat(DeviceName("GrHeightSf", d), FGrHeightSf[d]);
-      reg.WriteInteger(DeviceName("GrLineWd", d), FGrLineWd[d]);
-      reg.WriteBool("GrCopyIncludeBorder", FGrCopyIncludeBorder);
-    }
+    MainValueFields([&reg](const std::string& name, const auto& field) { WriteValue(reg, name, field); });
   }
   reg.CloseKey();
 
@@ -140,6 +136,7 @@ void TVDFrmOptions::SaveToReg() {
 void TVDFrmOptions::SaveClimateFileConfig() {
   if (FRegKey.empty()) return;
   TSettingsRegistry reg(FRegistryFile);
+  reg.SetReadOnly(FRegistryReadOnly);
   if (reg.OpenKey(FRegKey + TVDClimateFileConfig::RegSubKey, true)) FClimateFileConfig.SaveToReg(reg);
   reg.CloseKey();
 }

@@ -1,4 +1,4 @@
-// The workbook and worksheet containers and the choice of a reader from the file's content.
+// The workbook container and the choice of a reader from the file's content.
 #include "io/Workbook.h"
 
 #include <algorithm>
@@ -7,13 +7,13 @@
 #include <sstream>
 #include <system_error>
 
+#include "io/InputLimits.h"
 #include "io/WorkbookSources.h"
 
 namespace verda {
 
 namespace {
 
-const TCell EmptyCell{};
 const std::vector<std::string> NoSheets;
 
 bool SameNameNoCase(std::string_view a, std::string_view b) {
@@ -32,30 +32,21 @@ std::string LowerExtension(const std::filesystem::path& fileName) {
 constexpr std::string_view ZipSignature("PK\x03\x04", 4);
 constexpr std::string_view CompoundSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 
-// An OpenDocument package names its kind in a first, stored entry "mimetype".
+constexpr const char* MsgDamaged = "the file is damaged or is not a workbook";
+
+// The bytes from pos on, at most n of them; none when the file ends before pos.
+std::string_view Slice(std::string_view bytes, std::size_t pos, std::size_t n) {
+  return pos <= bytes.size() ? bytes.substr(pos, n) : std::string_view();
+}
+
+// An OpenDocument package names its kind in a first, stored entry "mimetype": the entry's name
+// follows its 30-byte local header, and its content the name.
 bool LooksLikeOds(std::string_view bytes) {
-  return bytes.substr(30, 8) == "mimetype" &&
-         bytes.substr(38, 46).find("opendocument.spreadsheet") != std::string_view::npos;
+  return Slice(bytes, 30, 8) == "mimetype" &&
+         Slice(bytes, 38, 46).find("opendocument.spreadsheet") != std::string_view::npos;
 }
 
 }  // namespace
-
-const TCell& TWorksheet::Cell(int32_t row, int32_t column) const {
-  if (row < 1 || column < 1 || row > LastRow()) return EmptyCell;
-  const std::vector<TCell>& cells = FRows[static_cast<std::size_t>(row - 1)];
-  if (static_cast<std::size_t>(column) > cells.size()) return EmptyCell;
-  return cells[static_cast<std::size_t>(column - 1)];
-}
-
-void TWorksheet::SetCell(int32_t row, int32_t column, TCell cell) {
-  if (row < 1 || row > MaxSheetRows || column < 1 || column > MaxSheetColumns) return;
-  if (cell.Kind == TCellKind::Empty) return;
-  if (static_cast<std::size_t>(row) > FRows.size()) FRows.resize(static_cast<std::size_t>(row));
-  std::vector<TCell>& cells = FRows[static_cast<std::size_t>(row - 1)];
-  if (static_cast<std::size_t>(column) > cells.size()) cells.resize(static_cast<std::size_t>(column));
-  cells[static_cast<std::size_t>(column - 1)] = std::move(cell);
-  FLastColumn = std::max(FLastColumn, column);
-}
 
 bool ReadFileBytes(const std::filesystem::path& fileName, std::string& bytes) {
   std::ifstream in(fileName, std::ios::binary);
@@ -76,18 +67,38 @@ bool TWorkbook::Open(const std::filesystem::path& fileName, std::string& error) 
   FSource.reset();
   FFileName = fileName;
   error.clear();
+  // Whatever a damaged file makes a reader or its library throw is a refusal of the file.
+  try {
+    OpenSource(error);
+  } catch (...) {
+    FSource.reset();
+    error = MsgDamaged;
+  }
+  return FSource != nullptr;
+}
+
+void TWorkbook::OpenSource(std::string& error) {
+  const std::filesystem::path& fileName = FFileName;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(fileName, ec)) {
     error = "the file does not exist";
-    return false;
+    return;
+  }
+  if (!InputTooLarge(fileName, TInputKind::Workbook).empty()) {
+    error = "the file is larger than any climate workbook";
+    return;
   }
   std::string bytes;
   if (!ReadFileBytes(fileName, bytes)) {
     error = "the file cannot be read";
-    return false;
+    return;
   }
   const std::string_view head(bytes);
-  if (head.substr(0, 4) == ZipSignature) {
+  if (head.substr(0, 4) == ZipSignature && !PackageSizesPossible(head)) {
+    error = MsgDamaged;
+  } else if (head.substr(0, 4) == ZipSignature && ZipDeclaredSize(head) > ZipInflatedLimit) {
+    error = "the file's parts inflate to more than any climate workbook holds";
+  } else if (head.substr(0, 4) == ZipSignature) {
     FSource = LooksLikeOds(head) ? OpenOdsSource(std::move(bytes), error) : OpenXlsxSource(std::move(bytes), error);
   } else if (head.substr(0, 8) == CompoundSignature) {
     FSource = OpenXlsSource(fileName, error);
@@ -96,7 +107,6 @@ bool TWorkbook::Open(const std::filesystem::path& fileName, std::string& error) 
   } else {
     error = "the file is not a workbook";
   }
-  return FSource != nullptr;
 }
 
 const std::vector<std::string>& TWorkbook::SheetNames() const {
@@ -114,7 +124,12 @@ bool TWorkbook::ReadSheet(std::string_view name, TWorksheet& sheet, std::string&
   error.clear();
   const int32_t index = FindSheet(name);
   if (index < 0) return false;
-  return FSource->ReadSheet(static_cast<std::size_t>(index), sheet, error);
+  try {
+    return FSource->ReadSheet(static_cast<std::size_t>(index), sheet, error);
+  } catch (...) {
+    error = "the worksheet is damaged";
+    return false;
+  }
 }
 
 }  // namespace verda

@@ -74,6 +74,9 @@ class TWorkbook {
   bool ReadSheet(std::string_view name, TWorksheet& sheet, std::string& error) const;
 
  private:
+  // Chooses the reader of FFileName from its content; FSource stays null with a reason when none reads it.
+  void OpenSource(std::string& error);
+
   std::filesystem::path FFileName;
   std::unique_ptr<TWorkbookSource> FSource;
 };

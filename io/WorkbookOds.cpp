@@ -73,7 +73,10 @@ class TOdsFormula final : public ss::iface::import_formula {
     FCell.Number = value ? 1 : 0;
   }
   void set_result_empty() override { FCell = TCell{}; }
-  void commit() override { FSheet.SetCell(FRow + 1, FCol + 1, std::move(FCell)); }
+  void commit() override {
+    if (FRow >= 0 && FRow < MaxSheetRows && FCol >= 0 && FCol < MaxSheetColumns)
+      FSheet.SetCell(FRow + 1, FCol + 1, std::move(FCell));
+  }
 
  private:
   TWorksheet& FSheet;
@@ -126,13 +129,20 @@ class TOdsSheet final : public ss::iface::import_sheet {
   void set_format(ss::row_t, ss::col_t, std::size_t) override {}
   void set_format(ss::row_t, ss::col_t, ss::row_t, ss::col_t, std::size_t) override {}
   void fill_down_cells(ss::row_t row, ss::col_t col, ss::row_t count) override {
+    if (!Inside(row, col)) return;
     const TCell source = FSheet.Cell(row + 1, col + 1);
-    for (ss::row_t i = 1; i <= count; ++i) FSheet.SetCell(row + 1 + i, col + 1, source);
+    for (ss::row_t i = 1; i <= count && row + i < MaxSheetRows; ++i) FSheet.SetCell(row + 1 + i, col + 1, source);
   }
   ss::range_size_t get_sheet_size() const override { return {MaxSheetRows, MaxSheetColumns}; }
 
  private:
-  void Put(ss::row_t row, ss::col_t col, TCell cell) { FSheet.SetCell(row + 1, col + 1, std::move(cell)); }
+  // Positions count from 0; the sheet's from 1.
+  static bool Inside(ss::row_t row, ss::col_t col) {
+    return row >= 0 && row < MaxSheetRows && col >= 0 && col < MaxSheetColumns;
+  }
+  void Put(ss::row_t row, ss::col_t col, TCell cell) {
+    if (Inside(row, col)) FSheet.SetCell(row + 1, col + 1, std::move(cell));
+  }
 
   TWorksheet FSheet;
   const TOdsStrings& FStrings;

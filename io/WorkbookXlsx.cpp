@@ -324,7 +324,8 @@ bool TXlsxSource::ReadSheet(std::size_t index, TWorksheet& sheet, std::string& e
   int32_t row = 0;
   bool ok = true;
   ForEachChild(Child(Child(doc, "worksheet"), "sheetData"), "row", [&](const pugi::xml_node& r) {
-    row = r.attribute("r").as_int(row + 1);
+    // A row without its number follows the one before; numbers beyond the sheet are passed over.
+    row = r.attribute("r").as_int(row < MaxSheetRows ? row + 1 : MaxSheetRows + 1);
     int32_t column = 0;
     ForEachChild(r, "c", [&](const pugi::xml_node& c) {
       int32_t cellRow = row;

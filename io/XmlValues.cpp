@@ -189,25 +189,40 @@ void XMLWritePoolElArray(pugi::xml_node parent, const char* name, const char* ty
   }
 }
 
+namespace {
+
+// Converts the text of element e, naming the element's path in the message of a failed conversion
+// ("/Verda/KWsim/Options/SimLoops: 'x' is not a valid integer value").
+template <typename F>
+auto AtElement(pugi::xml_node e, F convert) -> decltype(convert()) {
+  try {
+    return convert();
+  } catch (const EConvertError& error) {
+    throw EConvertError(e.path() + ": " + error.what());
+  }
+}
+
+}  // namespace
+
 void XMLReadString(pugi::xml_node parent, const char* name, std::string& text) {
   if (!parent) return;
   if (pugi::xml_node e = parent.child(name)) text = e.text().get();
 }
 void XMLReadSingle(pugi::xml_node parent, const char* name, float& x) {
   if (!parent) return;
-  if (pugi::xml_node e = parent.child(name)) x = static_cast<float>(TextToFloat(e.text().get()));
+  if (pugi::xml_node e = parent.child(name)) x = AtElement(e, [&] { return static_cast<float>(TextToFloat(e.text().get())); });
 }
 void XMLReadInteger(pugi::xml_node parent, const char* name, std::int32_t& n) {
   if (!parent) return;
-  if (pugi::xml_node e = parent.child(name)) n = TextToInteger(e.text().get());
+  if (pugi::xml_node e = parent.child(name)) n = AtElement(e, [&] { return TextToInteger(e.text().get()); });
 }
 void XMLReadBoolean(pugi::xml_node parent, const char* name, bool& b) {
   if (!parent) return;
-  if (pugi::xml_node e = parent.child(name)) b = TextToBoolean(e.text().get());
+  if (pugi::xml_node e = parent.child(name)) b = AtElement(e, [&] { return TextToBoolean(e.text().get()); });
 }
 void XMLReadDate(pugi::xml_node parent, const char* name, TDateTime& d) {
   if (!parent) return;
-  if (pugi::xml_node e = parent.child(name)) d = TextToDate(e.text().get());
+  if (pugi::xml_node e = parent.child(name)) d = AtElement(e, [&] { return TextToDate(e.text().get()); });
 }
 
 void XMLReadIntArray(pugi::xml_node parent, const char* name, std::int32_t* values, int count) {
@@ -215,7 +230,7 @@ void XMLReadIntArray(pugi::xml_node parent, const char* name, std::int32_t* valu
   pugi::xml_node e = parent.child(name);
   if (!e) return;
   const auto entries = ListEntries(e.text().get(), count);
-  for (std::size_t i = 0; i < entries.size(); ++i) values[i] = TextToInteger(entries[i]);
+  for (std::size_t i = 0; i < entries.size(); ++i) values[i] = AtElement(e, [&] { return TextToInteger(entries[i]); });
 }
 
 void XMLReadSingleArray(pugi::xml_node parent, const char* name, float* values, int count) {
@@ -223,7 +238,7 @@ void XMLReadSingleArray(pugi::xml_node parent, const char* name, float* values, 
   pugi::xml_node e = parent.child(name);
   if (!e) return;
   const auto entries = ListEntries(e.text().get(), count);
-  for (std::size_t i = 0; i < entries.size(); ++i) values[i] = static_cast<float>(TextToFloat(entries[i]));
+  for (std::size_t i = 0; i < entries.size(); ++i) values[i] = AtElement(e, [&] { return static_cast<float>(TextToFloat(entries[i])); });
 }
 
 void XMLReadBoolArray(pugi::xml_node parent, const char* name, bool* values, int count) {
@@ -231,7 +246,7 @@ void XMLReadBoolArray(pugi::xml_node parent, const char* name, bool* values, int
   pugi::xml_node e = parent.child(name);
   if (!e) return;
   const auto entries = ListEntries(e.text().get(), count);
-  for (std::size_t i = 0; i < entries.size(); ++i) values[i] = TextToBoolean(entries[i]);
+  for (std::size_t i = 0; i < entries.size(); ++i) values[i] = AtElement(e, [&] { return TextToBoolean(entries[i]); });
 }
 
 void XMLReadPoolElArray(pugi::xml_node parent, const char* name, TOMPoolElArrayS& values) {

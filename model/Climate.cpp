@@ -36,7 +36,8 @@ TClimate::TClimate(const TClimate& other)
       FRSclear(other.FRSclear),
       FSinSolarElevation(other.FSinSolarElevation),
       FSummary(other.FSummary),
-      FSourceStamp(other.FSourceStamp) {}
+      FSourceStamp(other.FSourceStamp),
+      FRandom(other.FRandom) {}
 
 TClimate& TClimate::operator=(const TClimate& other) {
   if (this == &other) return *this;
@@ -56,6 +57,7 @@ TClimate& TClimate::operator=(const TClimate& other) {
   FSinSolarElevation = other.FSinSolarElevation;
   FSummary = other.FSummary;
   FSourceStamp = other.FSourceStamp;
+  FRandom = other.FRandom;
   return *this;
 }
 

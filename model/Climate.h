@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/ClimateTypes.h"
+#include "model/KWMath.h"
 
 namespace verda {
 
@@ -50,6 +51,9 @@ class TClimate {
   void SetSourceStamp(std::uint64_t value) { FSourceStamp = value; }
 
   bool ClimateSet() const { return FClimateSet; }
+  // The store's generator as the derivation of the hours of rain left it (seed 1 before the first
+  // day); a simulation on this climate continues its draws from here.
+  const TRandomGen& Generator() const { return FRandom; }
   Integer Count() const { return Fcount; }
   Integer Doy() const { return Fdoy; }
   Single Patm() const { return FPatm; }
@@ -138,6 +142,7 @@ class TClimate {
   TDayOfYearArray<Single> FSinSolarElevation{};
   TClimateSummary FSummary{};
   std::uint64_t FSourceStamp = 0;
+  TRandomGen FRandom;
 };
 
 }  // namespace verda

@@ -18,7 +18,7 @@ double SatVP(double t) { return 611.0 * std::exp(17.5 * t / (t + 241.0)); }
 
 void TClimate::Init() {
   // The same data always get the same hours of rain.
-  SetRandSeed(1);
+  FRandom.SetSeed(1);
   FSourceStamp = 0;
   FClimateSet = false;
   const std::int64_t n = Round(FDates.dt_end) - Round(FDates.dt_start) + 1;
@@ -37,7 +37,7 @@ void TClimate::DeriveDay(Integer v, Integer m, Integer d) {
 
   // Rain falls evenly over h hours from a start hour drawn for every day, wet or dry.
   const Integer h = std::clamp(p.RainHoursFixed ? p.RainHours[0] : p.RainHours[m], 1, 24);
-  const Integer s = RandomInt(1, 25 - h);
+  const Integer s = FRandom.RandomInt(1, 25 - h);
   TSubDayArrayS& hourly = c.FRainSubDay[v];
   hourly.Fill(0.0f);
   for (Integer hr = s; hr <= s + h - 1; ++hr) hourly[hr] = static_cast<Single>(static_cast<double>(c.FRain[v]) / h);

@@ -1,15 +1,10 @@
 #include "model/KWMath.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <limits>
 
 namespace verda {
-
-namespace {
-std::uint32_t gSeed = 0;
-}
 
 Single MaxS(Single a, Single b) { return b >= a ? b : a; }
 Single MinS(Single a, Single b) { return b > a ? a : b; }
@@ -73,20 +68,12 @@ std::int64_t Saturate(double whole) {
 std::int64_t Round(double x) { return Saturate(std::nearbyint(x)); }
 std::int64_t Trunc(double x) { return Saturate(std::trunc(x)); }
 
-void SetRandSeed(std::uint32_t seed) { gSeed = seed; }
-std::uint32_t RandSeed() { return gSeed; }
-
-void RandomizeFromClock() {
-  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-  gSeed = static_cast<std::uint32_t>(ticks);
+double TRandomGen::Random() {
+  FSeed = FSeed * 134775813u + 1u;
+  return FSeed * (1.0 / 4294967296.0);
 }
 
-double Random() {
-  gSeed = gSeed * 134775813u + 1u;
-  return gSeed * (1.0 / 4294967296.0);
-}
-
-Integer RandomInt(Integer a, Integer b) {
+Integer TRandomGen::RandomInt(Integer a, Integer b) {
   return static_cast<Integer>(a + Trunc(Random() * (static_cast<double>(b) - a + 1)));
 }
 

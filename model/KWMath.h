@@ -1,5 +1,5 @@
 // Numeric helpers and response shapes shared by the model components, and the reproducible
-// 32-bit linear congruential random generator with its single seed.
+// 32-bit linear congruential random generator that each climate store and simulation owns.
 #pragma once
 
 #include <cstdint>
@@ -26,11 +26,19 @@ double HalfLifeRate(double t);
 std::int64_t Round(double x);
 std::int64_t Trunc(double x);
 
-// The generator: seed := seed * 134775813 + 1 (mod 2^32); Random = seed * 2^-32.
-void SetRandSeed(std::uint32_t seed);
-std::uint32_t RandSeed();
-void RandomizeFromClock();
-double Random();
-Integer RandomInt(Integer a, Integer b);
+// The generator: seed := seed * 134775813 + 1 (mod 2^32); Random = seed * 2^-32. Each owner keeps
+// its own, so draws of one simulation never depend on what another did.
+class TRandomGen {
+ public:
+  explicit TRandomGen(std::uint32_t seed = 1) : FSeed(seed) {}
+  void SetSeed(std::uint32_t seed) { FSeed = seed; }
+  std::uint32_t Seed() const { return FSeed; }
+  double Random();
+  // a + Trunc(Random * (b - a + 1)), an integer in a..b.
+  Integer RandomInt(Integer a, Integer b);
+
+ private:
+  std::uint32_t FSeed;
+};
 
 }  // namespace verda

@@ -23,12 +23,13 @@ void TKWnutrient::Assign(const TKWclass* source) {
   TKWclass::Assign(source);
   const auto* src = dynamic_cast<const TKWnutrient*>(source);
   if (src == nullptr || src == this) return;
-  src->Vars();
+  // A source with summaries still due hands over its request: this copy completes it itself.
   FNutrientType = src->FNutrientType;
   FUserSetName = src->FUserSetName;
   FParams = src->FParams;
   FEnv = src->FEnv;
   FVars = src->FVars;
+  FMineralRequest = src->FMineralRequest;
   FOrganicChanged = src->FOrganicChanged;
   FSolutionInputs.valid = false;
   FEnvFactorsValid = false;
@@ -185,6 +186,7 @@ void TKWnutrient::SetVars(const TNuVars& value) {
   FSolutionInputs.valid = false;
   Summaries();
   MeanLeaching();
+  UpdateMineralSummaries();
 }
 
 void TKWnutrient::SetMovedSolutes(const TCSPatchLayerArrayS& WInorg, const TCSPatchArrayS& Leach) {
@@ -220,6 +222,7 @@ void TKWnutrient::Init() {
   InitMineral();
   FSolutionInputs.valid = false;
   Summaries();
+  UpdateMineralSummaries();
 }
 
 void TKWnutrient::SetToday(TDateTime value) {

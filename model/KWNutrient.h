@@ -33,10 +33,22 @@ class TKWnutrient : public TKWclass {
   void SetParams(const TNuParams& value);
   const TNuEnv& Env() const { return FEnv; }
   void SetEnv(const TNuEnv& value);
-  // The state; the mineral concentrations and solution amounts are brought up to date on reading.
+  // The state as last completed: a pure read, for any number of readers at once. The mineral
+  // concentrations and solution amounts of the latest change are filled in by CompleteSummaries,
+  // which the paddock's end of day calls; reading through a const reference before that is a fault.
   const TNuVars& Vars() const;
-  // The mineral N soil test of zone z (ppm), as Vars() gives it, without the rest of the summaries.
-  Single SoilTestN(Integer z) const;
+  // The owner's read during its own updates: the summaries are completed first.
+  const TNuVars& Vars() {
+    UpdateMineralSummaries();
+    return FVars;
+  }
+  // Computes the summaries asked for by the changes since they were last completed.
+  void CompleteSummaries() { UpdateMineralSummaries(); }
+  // Whether a change asked for summaries that have not yet been completed.
+  bool SummariesDue() const { return FMineralRequest.due; }
+  // The mineral N soil test of zone z (ppm), as the completed summaries give it, computed from the
+  // pools without completing the rest of the summaries where it can.
+  Single SoilTestN(Integer z);
   void SetVars(const TNuVars& value);
   bool IncludeInorg() const { return FIncludeInorg; }
   void SetIncludeInorg(bool value) { FIncludeInorg = value; }

@@ -67,6 +67,7 @@ std::vector<TOMIllustrationDay> RunOMIllustration(const TNuParams& params,
 
   std::vector<TOMIllustrationDay> rows;
   rows.reserve(static_cast<std::size_t>(input.Days > 0 ? input.Days + 1 : 1));
+  nu.CompleteSummaries();
   rows.push_back(Row(nu, 0));
   const TDateTime start = EncodeDate(2001, 1, 1);
   for (Integer day = 1; day <= input.Days; ++day) {
@@ -74,6 +75,7 @@ std::vector<TOMIllustrationDay> RunOMIllustration(const TNuParams& params,
     nu.SetEnv(env);
     if (input.DailyInput || day == 1) nu.SetPlantInputs(in);
     nu.RunOneDay();
+    nu.CompleteSummaries();
     rows.push_back(Row(nu, day));
   }
   return rows;

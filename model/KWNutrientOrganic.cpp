@@ -175,6 +175,7 @@ void TKWnutrient::SetPlantInputs(const TNuPlantInputs& PlantInputs) {
   }
 }
 
+// A fire burns the fraction eps_fire of the litter, as it does of the herbage.
 TElArrayS TKWnutrient::Burn(Single eps_fire) {
   FSoilTotalValid = false;
   TElArrayS burnt{};
@@ -182,7 +183,7 @@ TElArrayS TKWnutrient::Burn(Single eps_fire) {
   const int elMax = NuActive() ? elN : elC;
   FOrganicChanged = true;
   for (int el = elC; el <= elMax; ++el) {
-    burnt[el] = static_cast<Single>((1 - static_cast<double>(eps_fire)) * v.WLitter[el]);
+    burnt[el] = static_cast<Single>(static_cast<double>(eps_fire) * v.WLitter[el]);
     v.WLitter[el] -= burnt[el];
     v.TotOutputs[el] += burnt[el];
   }

@@ -3,6 +3,7 @@
 // paddock means, the soil test and the yearly half-lives of the fast and slow pools.
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 
@@ -144,8 +145,8 @@ void TKWnutrient::MineralSummaries() {
 }
 
 const TNuVars& TKWnutrient::Vars() const {
-  // The object itself is never const while a request is due: only its own updates make one.
-  if (FMineralRequest.due) const_cast<TKWnutrient*>(this)->ComputeMineralSummaries();
+  // Readers see completed state only: whoever changed the pools completes the summaries first.
+  assert(!FMineralRequest.due);
   return FVars;
 }
 
@@ -235,7 +236,7 @@ void TKWnutrient::AskedLayerPpm(Integer z, TChemSpecies cs, TLayers<Single>& ppm
   for (int L = 1; L <= nL; ++L) ppm[L] = static_cast<Single>(Ratio(r.W[z][cs][L], FSoilParams.ppm2kgm2[L]));
 }
 
-Single TKWnutrient::SoilTestN(Integer z) const {
+Single TKWnutrient::SoilTestN(Integer z) {
   const TMineralRequest& r = FMineralRequest;
   if (!r.due || z < 0 || z > Fp_mx || !CSActive(csNO3) || !CSActive(csNH4)) return Vars().Inorg_ppm_test[z][elN];
   const double fa = r.fa;

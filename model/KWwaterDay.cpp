@@ -97,12 +97,15 @@ void TKWwater::RunStep(Integer i, Integer N) {
     v.m_LAI += take;
     w -= take;
   }
-  const auto toLitter =
-      static_cast<Single>(Uptake(static_cast<double>(p.m_litter_mx) * pi.W_litter - v.m_litter, w));
+  const double litterTakes = Uptake(static_cast<double>(p.m_litter_mx) * pi.W_litter - v.m_litter, w);
+  // Water reaches the surface only when the litter leaves some of what came through the canopy.
+  // The rounding of what it took to the store's precision is not water: that residue of about
+  // 1e-12 m still goes to the surface, so the balance closes, but the step evaporates as a dry one.
+  const bool surfaceWetted = w - litterTakes > 0;
+  const auto toLitter = static_cast<Single>(litterTakes);
   v.m_litter += toLitter;
   w -= toLitter;
   v.m_surface = static_cast<Single>(v.m_surface + w);
-  const bool surfaceWetted = w > 0;
 
   // Infiltration and drainage as daily rates applied for 1/N of a day. A layer drains only above
   // field capacity; f is the share of its solution leaving with the water (zero without flow).

@@ -28,23 +28,25 @@ TRunResult TRunController::Refuse(const std::string& message, TRunMessageKind ki
 // Single-paddock grazing other than set stocking shows system 1; otherwise a shown system that does
 // not take part gives way to the lowest one that does.
 void TRunController::ChooseAnimalDisplay(Integer cat) {
+  Integer& an = FDisplay.an_display;
   if (FSim.ManOption() == moSP_Graze && FSim.SP_GrazeParams().SP_GrazeOption != 0) {
-    an_display = 1;
+    an = 1;
     return;
   }
-  if (an_display >= 1 && an_display <= MaxAnimalSystems && FSim.ImplementAnimalSysNo(cat, an_display)) return;
+  if (an >= 1 && an <= MaxAnimalSystems && FSim.ImplementAnimalSysNo(cat, an)) return;
   for (Integer n = 1; n <= MaxAnimalSystems; ++n)
     if (FSim.ImplementAnimalSysNo(cat, n)) {
-      an_display = n;
+      an = n;
       return;
     }
 }
 
 // A shown paddock that does not take part moves down to the next one that does, 1 wrapping to 30.
 void TRunController::ValidatePaddockDisplay() {
-  if (pdk_display < 1 || pdk_display > MaxPaddocks) pdk_display = 1;
-  for (Integer tries = 0; tries < MaxPaddocks && !FSim.ImplementPaddock(pdk_display); ++tries)
-    pdk_display = pdk_display == 1 ? MaxPaddocks : pdk_display - 1;
+  Integer& pdk = FDisplay.pdk_display;
+  if (pdk < 1 || pdk > MaxPaddocks) pdk = 1;
+  for (Integer tries = 0; tries < MaxPaddocks && !FSim.ImplementPaddock(pdk); ++tries)
+    pdk = pdk == 1 ? MaxPaddocks : pdk - 1;
 }
 
 bool TRunController::CheckSimDates() const {
@@ -55,7 +57,16 @@ bool TRunController::CheckSimDates() const {
 }
 
 TRunResult TRunController::RunSimulation() {
-  if (FSimRunning) return {};
+  if (FBusy.exchange(true)) return {false, MsgAlreadyRunning, TRunMessageKind::Information};
+  struct TRelease {
+    std::atomic<bool>& Busy;
+    ~TRelease() { Busy.store(false); }
+  } release{FBusy};
+  return Run();
+}
+
+TRunResult TRunController::Run() {
+  FDaysRun.store(0);
   const Integer cat = FSim.AnimalCat();
   if (FDirty) FSimRun = false;
 
@@ -115,9 +126,10 @@ TRunResult TRunController::RunSimulation() {
       FSim.RunOneDay();
       if (pass == loops) FStorage.SetStData();
       ++count;
+      FDaysRun.store(count);
       if (count % 365 == 0) Report(static_cast<Integer>(Trunc(count * 100.0 / days)));
       if (Hooks.Year && DayOfYear(x) == 1) Hooks.Year(YearOfDate(x));
-      if (Hooks.ProcessEvents) Hooks.ProcessEvents();
+      if (Hooks.AfterDay) Hooks.AfterDay(FSim, x);
       if (FSimStopped.load()) break;
     }
     if (FSimStopped.load()) {

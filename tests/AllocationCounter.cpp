@@ -8,6 +8,8 @@ namespace {
 std::atomic<long> gAllocations{0};
 }
 
+// ThreadSanitizer's runtime defines the allocation operators itself: its builds count nothing.
+#ifndef VERDA_UNCOUNTED_ALLOCATIONS
 void* operator new(std::size_t n) {
   ++gAllocations;
   if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
@@ -15,9 +17,18 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace verda::test {
 
 long AllocationCount() { return gAllocations; }
+
+bool AllocationsCounted() {
+#ifdef VERDA_UNCOUNTED_ALLOCATIONS
+  return false;
+#else
+  return true;
+#endif
+}
 
 }  // namespace verda::test

@@ -5,5 +5,7 @@
 namespace verda::test {
 
 long AllocationCount();
+// False in builds whose sanitizer owns the allocation operators: the count then stays 0.
+bool AllocationsCounted();
 
 }  // namespace verda::test

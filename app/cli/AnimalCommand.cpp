@@ -161,7 +161,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
       ->capture_default_str()
       ->check(CLI::Range(0.0, 100.0));
   growth->add_option("--days", opts->days, "Total number of days (default: " + AnimalGrowthDaysHelp() + ")")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Range(1, 36525));
   common(animal->add_subcommand("intake", "Intake response functions"));
   auto* lact = animal->add_subcommand("lactation", "One year of lactation followed by pregnancy on ad lib forage");
   common(lact);

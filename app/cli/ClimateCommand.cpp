@@ -7,12 +7,15 @@
 #include <memory>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
 #include "io/AtomicFile.h"
 #include "io/ClimateReport.h"
 #include "io/ExcelClimate.h"
 #include "io/SILOReader.h"
+#include "model/ClimateChecks.h"
 
 namespace verda::cli {
 
@@ -30,9 +33,14 @@ struct ClimateOptions {
   bool readCO2 = false;
 };
 
-bool IsWorkbookFile(const std::filesystem::path& file) {
+std::string LowerExtension(const std::filesystem::path& file) {
   std::string ext = file.extension().string();
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext;
+}
+
+bool IsWorkbookFile(const std::filesystem::path& file) {
+  const std::string ext = LowerExtension(file);
   return ext == ".xlsx" || ext == ".xlsm" || ext == ".ods" || ext == ".xls" || ext == ".csv";
 }
 
@@ -71,11 +79,14 @@ std::string ApplyColumns(const std::string& list, TClimateFileParamsExcel& p) {
 
 int RunClimate(const ClimateOptions& o) {
   const std::filesystem::path file = o.file.empty() ? DefaultClimatePath() : std::filesystem::path(o.file);
+  if (const std::string refused = OutputOverInput(o.daily, {file.string()}); !refused.empty()) return Fail(refused);
   auto climate = std::make_unique<TClimate>();
   std::filesystem::path fileRead;
   if (IsWorkbookFile(file)) {
     TClimateFileParamsExcel params;
     if (!o.sheet.empty()) params.ClimateWS = o.sheet;
+    // A csv file holds one worksheet, named after the file.
+    if (o.sheet.empty() && LowerExtension(file) == ".csv") params.ClimateWS = file.stem().string();
     if (const std::string error = ApplyColumns(o.columns, params); !error.empty())
       return Fail(error);
     params.vp_kPa = o.vpKPa;
@@ -85,7 +96,11 @@ int RunClimate(const ClimateOptions& o) {
     climate->SetParams(climateParams);
     const TExcelLoadResult r = LoadExcelClimate(*climate, file, params);
     if (!r.Loaded) return Fail(PlainLines(r.Message));
+    if (std::string impossible = ImpossibleClimateRecord(*climate); !impossible.empty()) return Fail(impossible);
     fileRead = r.FileName;
+    const TClimateParams& site = climate->Params();
+    std::cerr << fmt::format("A worksheet names no site: latitude {} and elevation {} m are assumed\n", site.lat,
+                             site.elevation);
   } else {
     if (!o.sheet.empty() || !o.columns.empty() || o.vpKPa || o.readWS || o.readCO2)
       return Fail("--sheet, --columns, --vp-kpa, --read-ws and --read-co2 apply to workbooks only");
@@ -112,7 +127,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
                   "SILO daily climate file, or a workbook (.xlsx, .xlsm, .ods, .xls, .csv) with a daily climate "
                   "worksheet (default: the built-in Dalby record)");
   sub->add_flag("--json", options->json, "Write the site, period and summary as one JSON object");
-  sub->add_option("--daily", options->daily, "Write every day's inputs and derived drivers to this CSV file");
+  sub->add_option("--daily", options->daily, "Write every day's inputs and derived drivers to this CSV file (its header names each column's unit)");
   sub->add_option("--sheet", options->sheet, "Worksheet of the climate in a workbook (default: Site; a csv file's one worksheet is named after the file)");
   sub->add_option("--columns", options->columns,
                   "Column letters of date,rain,solar,tmn,tmx,vp,ws,co2,fao56 in that order (default: "

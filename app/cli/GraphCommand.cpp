@@ -25,6 +25,7 @@ struct GraphOptions {
   std::vector<std::string> Args;  // [SIM] ID...
   std::string Climate, Start, End;
   int Loops = 0;
+  int Variant = -1;
   bool Quiet = false;
   TGraphFilesOptions Files;
   TGwpOptions Gwp;
@@ -58,7 +59,7 @@ int RunGraph(const GraphOptions& o) {
     ids.push_back(id);
   }
   TRunSetup setup;
-  const std::string failure = PrepareRun({simFile, o.Climate, o.Start, o.End, o.Loops}, setup);
+  const std::string failure = PrepareRun({simFile, o.Climate, o.Start, o.End, o.Loops, o.Variant}, setup);
   if (!failure.empty()) return Fail(failure);
   TKWsim* sim = setup.Sim.get();
   auto storage = std::make_unique<TStorage>();
@@ -88,10 +89,10 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
       ->required();
   sub->add_option("--out", o->Files.Dir, "Folder of the pictures (graph_<number>.<format>)")->required();
   sub->add_option("--climate", o->Climate, "SILO climate file (default: the built-in Dalby record)");
-  sub->add_option("--start", o->Start, "First simulated day, yyyy-mm-dd (default: the climate's first year)");
-  sub->add_option("--end", o->End, "Last simulated day, yyyy-mm-dd (default: the climate's last year)");
+  AddDateOptions(sub, o->Start, o->End, "the simulation's dates, else the climate's complete years");
   sub->add_option("--loops", o->Loops, "Passes over the period; results are stored in the last")
       ->check(CLI::PositiveNumber);
+  sub->add_option("--variant", o->Variant, VariantHelp("the variant that wrote SIM, else 1"))->check(CLI::Range(0, 2));
   sub->add_flag("--quiet", o->Quiet, "No progress");
   AddGraphDisplayOptions(sub, o->Files);
   AddGwpOptions(sub, o->Gwp);

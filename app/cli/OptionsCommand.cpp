@@ -133,6 +133,7 @@ void PrintText(TVDFrmOptions& o) {
 int RunOptions(const OptionsArgs& args) {
   TVDFrmOptions options(args.variant);
   if (!args.registry.empty()) options.SetRegistryFile(args.registry);
+  options.SetRegistryReadOnly(true);
   if (!options.StartMessage().empty()) std::cerr << options.StartMessage() << '\n';
   options.ReadFromReg();
   if (args.json) {
@@ -147,7 +148,8 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   auto args = std::make_shared<OptionsArgs>();
   CLI::App* sub = app.add_subcommand("options", "Print the options of a model variant as read from the settings store");
   sub->add_option("--variant", args->variant, "Model variant: 0 Verda, 1 RVS Vavezed Izuvu, 2 Milvera")
-      ->check(CLI::Range(0, 2));
+      ->check(CLI::Range(0, 2))
+      ->capture_default_str();
   sub->add_flag("--json", args->json, "Print as JSON");
   sub->add_option("--registry", args->registry, "Settings file to read instead of the user's");
   return [args] { return RunOptions(*args); };

@@ -39,16 +39,14 @@ double MineralN(const TKWnutrient& nu) {
 
 int RunPaddock(const PaddockArgs& a) {
   const std::filesystem::path file = a.climate.empty() ? DefaultClimatePath() : std::filesystem::path(a.climate);
+  if (const std::string refused = OutputOverInput(a.csv, {file.string()}); !refused.empty()) return Fail(refused);
   auto climate = std::make_unique<TClimate>();
   const TSILOLoadResult r = LoadSILOClimate(*climate, file);
   if (!r.Loaded) return Fail(PlainLines(r.Message));
-  TDateTime first = climate->Dates().dt_start;
-  TDateTime last = climate->Dates().dt_end;
-  if (!a.from.empty() && !ParseIsoDate(a.from, first)) return Fail("Not a date (yyyy-mm-dd): " + a.from);
-  if (!a.to.empty() && !ParseIsoDate(a.to, last)) return Fail("Not a date (yyyy-mm-dd): " + a.to);
-  if (first < climate->Dates().dt_start || last > climate->Dates().dt_end || last < first)
-    return Fail(fmt::format("The dates must lie within the climate record, {} to {}",
-                            IsoDate(climate->Dates().dt_start), IsoDate(climate->Dates().dt_end)));
+  TSimDates range{climate->Dates().dt_start, climate->Dates().dt_end};
+  if (std::string refused = ParseDateRange(a.from, a.to, range); !refused.empty()) return Fail(refused);
+  if (std::string refused = OutsideRecord(range, climate->Dates()); !refused.empty()) return Fail(refused);
+  const TDateTime first = range.dt_start, last = range.dt_end;
 
   auto paddock = std::make_unique<TKWPaddock>();
   if (a.clover) paddock->SetImplement_ps(true, 2);
@@ -101,8 +99,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   auto args = std::make_shared<PaddockArgs>();
   CLI::App* sub = app.add_subcommand("paddock", "Run one default paddock day by day under a SILO climate");
   sub->add_option("--climate", args->climate, "SILO daily climate file (default: the built-in Dalby record)");
-  sub->add_option("--from", args->from, "first day, yyyy-mm-dd (default: the climate's first day)");
-  sub->add_option("--to", args->to, "last day, yyyy-mm-dd (default: the climate's last day)");
+  AddDateOptions(sub, args->from, args->to, "the climate record's first and last day");
   sub->add_option("--cut-monthly", args->cutResidual, "cut on the first of each month to this residual, t DM/ha")
       ->check(CLI::NonNegativeNumber);
   sub->add_flag("--clover", args->clover, "sow white clover beside the ryegrass");

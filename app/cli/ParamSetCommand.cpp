@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
 #include "io/ParamSetFilesLibrary.h"
 #include "io/UserFolders.h"
@@ -31,6 +32,7 @@ struct ParamSetArgs {
   int variant = 1;
   std::string kind, name, file, newName;
   bool overwrite = false;
+  bool force = false;
 };
 
 std::optional<int> KindIndex(const std::string& key) {
@@ -105,8 +107,8 @@ int List(const ParamSetArgs& a) {
       std::string name = FileNameWithoutExt(file);
       if (doc.load_file(file.c_str()))
         ReadFileProps(doc.document_element().first_child().child("Properties"), props, name);
-      fmt::print("  {:<24} user     {} ({}), {}, saved {}\n", name, props.ModelName, props.vst,
-                 props.Author.empty() ? "no author" : props.Author, props.dtStr);
+      fmt::print("  {:<24} user     {} ({}), {}, saved {}\n", Printable(name), Printable(props.ModelName),
+                 Printable(props.vst), props.Author.empty() ? "no author" : Printable(props.Author), Printable(props.dtStr));
     }
   }
   return 0;
@@ -115,6 +117,7 @@ int List(const ParamSetArgs& a) {
 // A built-in set of that name (with or without its "*") made a user-defined set and written to
 // the file; a user set's library file copied there.
 int Export(const ParamSetArgs& a) {
+  if (const std::string refused = ExistingWithoutForce(a.file, a.force); !refused.empty()) return Fail(refused);
   TVDFrmOptions options(a.variant);
   const std::optional<int> kind = KindIndex(a.kind);
   if (!kind) return Fail("Unknown kind \"" + a.kind + "\"");
@@ -188,7 +191,7 @@ int Import(const ParamSetArgs& a) {
     return Fail("A parameter set with this name already exists." + hint);
   }
   if (!message.empty()) return FailWith(message);
-  fmt::print("Imported \"{}\" into {}\n", name, options.UserFilePath());
+  fmt::print("Imported \"{}\" into {}\n", Printable(name), options.UserFilePath());
   return 0;
 }
 
@@ -205,6 +208,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   exp->add_option("kind", a->kind, "pasture, crop, water, nutrient or animal")->required();
   exp->add_option("name", a->name, "The set's name, e.g. \"*P ryegrass\"")->required();
   exp->add_option("file", a->file, "The file to write")->required();
+  exp->add_flag("--force", a->force, "Replace an existing file");
   CLI::App* imp = cmd->add_subcommand("import", "Bring a parameter set file into the user's library");
   imp->add_option("file", a->file, "The parameter set file")->required();
   imp->add_option("--kind", a->kind, "The kind of set, when the file's extension does not say");

@@ -8,10 +8,12 @@
 
 #include <fmt/format.h>
 
+#include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
 #include "graph/GraphPainter.h"
 #include "graph/GuiApplication.h"
 #include "graph/QtTextMeasure.h"
+#include "io/InputLimits.h"
 #include "model/KWUtils.h"
 #include "results/KWGraph2.h"
 
@@ -113,13 +115,24 @@ int RunPlot(const PlotOptions& o) {
   if (o.Width < 50 || o.Height < 50 || o.Width > 10000 || o.Height > 10000)
     return Fail("The picture must be 50 to 10000 pixels wide and high.");
   if (o.Date + o.Month + o.Year + o.Depth > 1) return Fail("Choose at most one of --date, --month, --year and --depth.");
+  if (const std::string refused = OutputOverInput(o.Out, {o.Csv}); !refused.empty()) return Fail(refused);
+  if (const std::string tooLarge = InputTooLarge(o.Csv, TInputKind::CsvTable); !tooLarge.empty()) return Fail(tooLarge);
   CsvTable table;
   std::string error;
   if (!ReadCsv(o.Csv, table, error)) return Fail(error);
   const int curves = static_cast<int>(table.Names.size()) - 1;
-  const int points = static_cast<int>(table.Rows.size());
+  int points = static_cast<int>(table.Rows.size());
   if (curves > MaxGraphCurves) return Fail(fmt::format("A graph holds at most {} curves.", MaxGraphCurves));
-  if (points > MaxGraphPoint + 1) return Fail(fmt::format("A graph holds at most {} points.", MaxGraphPoint + 1));
+  if (points > MaxGraphPoint + 1) {
+    // A longer table is drawn through the graph's points, taken evenly from first row to last.
+    std::vector<std::vector<std::string>> kept;
+    for (int i = 0; i <= MaxGraphPoint; ++i)
+      kept.push_back(std::move(table.Rows[static_cast<std::size_t>(
+          static_cast<long long>(i) * (points - 1) / MaxGraphPoint)]));
+    table.Rows = std::move(kept);
+    std::cerr << fmt::format("The {} rows are drawn as {} points taken evenly from them.\n", points, MaxGraphPoint + 1);
+    points = MaxGraphPoint + 1;
+  }
 
   auto g = std::make_unique<TKWGraph2>();
   g->SetWidth(o.Width);
@@ -142,11 +155,11 @@ int RunPlot(const PlotOptions& o) {
     const auto& row = table.Rows[static_cast<std::size_t>(j)];
     double first = 0;
     if (!(o.Date ? ParseDate(row[0], first) : ParseNumber(row[0], first)))
-      return Fail(fmt::format("Row {}: \"{}\" is not {}.", j + 1, row[0], o.Date ? "a date" : "a number"));
+      return Fail(fmt::format("Row {}: \"{}\" is not {}.", j + 1, Printable(row[0]), o.Date ? "a date" : "a number"));
     for (int k = 1; k <= curves; ++k) {
       double v = 0;
       if (!ParseNumber(row[static_cast<std::size_t>(k)], v))
-        return Fail(fmt::format("Row {}, column {}: \"{}\" is not a number.", j + 1, k + 1, row[static_cast<std::size_t>(k)]));
+        return Fail(fmt::format("Row {}, column {}: \"{}\" is not a number.", j + 1, k + 1, Printable(row[static_cast<std::size_t>(k)])));
       // A depth graph has the depth down the y axis and each curve's values along x.
       g->x[k][j] = static_cast<Single>(o.Depth ? v : first);
       g->y[k][j] = static_cast<Single>(o.Depth ? -std::fabs(first) : v);
@@ -156,6 +169,7 @@ int RunPlot(const PlotOptions& o) {
   const graph::TQtTextMeasure measure;
   const TGrDrawing& drawing = g->DrawGraph(measure);
   for (const auto& m : drawing.Messages) std::cerr << m << '\n';
+  if (!drawing.Messages.empty()) return Fail("The graph could not be drawn; no picture was written.");
   const std::string saveError = graph::SaveDrawing(drawing, o.Out, format);
   if (!saveError.empty()) return Fail(saveError);
   if (o.Data) std::cout << g->DataText() << '\n';

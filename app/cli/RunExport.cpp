@@ -52,10 +52,30 @@ void AddRunExportOptions(CLI::App& run) {
   run.add_option("--animals", o.animals, "Animal groups to export, e.g. 1,2 (default: every group in use)");
 }
 
+const std::string& ExportFile() { return Options().xlsx; }
+
+std::string CheckExportChoices(const TKWsim& sim) {
+  const TExportOptions& o = Options();
+  if (o.xlsx.empty()) return {};
+  std::vector<int> list;
+  if (!o.paddocks.empty()) {
+    if (!ParseList(o.paddocks, 1, MaxPaddocks, list)) return "Invalid paddock list: " + o.paddocks;
+    for (const int p : list)
+      if (!(sim.Single_pdk_sim() ? p == sim.Single_pdk() : sim.ImplementPaddock(p)))
+        return "Paddock " + std::to_string(p) + " is not simulated";
+  }
+  list.clear();
+  if (!o.animals.empty()) {
+    if (!ParseList(o.animals, 1, MaxAnimalSystems, list)) return "Invalid animal group list: " + o.animals;
+    if (!sim.AnimalSim()) return "Animal group " + std::to_string(list.front()) + " is not simulated";
+  }
+  return {};
+}
+
 int ExportAfterRun(TKWsim& sim, const TStorage& storage, const std::string& simFile) {
   const TExportOptions& o = Options();
   if (o.xlsx.empty()) return 0;
-  TVDFrmOptions options(1);
+  TVDFrmOptions options(sim.Model());
   TVerdaExcelExport engine;
   engine.SetFrmOptions(&options);
   engine.SetFileName(simFile.empty() ? options.UntitledFileName() : simFile, simFile.empty());

@@ -12,6 +12,7 @@
 #include "graph/QtTextMeasure.h"
 #include "io/ResultGraphs.h"
 #include "io/VDFrmOptions.h"
+#include "model/KWUtils.h"
 
 namespace verda::cli {
 
@@ -24,8 +25,10 @@ std::string Lower(std::string s) {
   return s;
 }
 
-std::unique_ptr<TVDFrmOptions> ReadOptions() {
-  auto options = std::make_unique<TVDFrmOptions>(1);
+// The user's settings, only read: drawing graphs changes nothing in them.
+std::unique_ptr<TVDFrmOptions> ReadOptions(Integer variant) {
+  auto options = std::make_unique<TVDFrmOptions>(variant);
+  options->SetRegistryReadOnly(true);
   options->ReadFromReg();
   return options;
 }
@@ -40,7 +43,8 @@ Integer FindLayout(TVDFrmOptions& options, const std::string& name) {
 // Draws result graphs of one run into files with the user's settings and the display choices.
 class TGraphWriter {
  public:
-  TGraphWriter(const TGraphFilesOptions& o, TKWsim& sim, const TStorage& st) : FO(o), FStorage(st) {
+  TGraphWriter(const TGraphFilesOptions& o, TKWsim& sim, const TStorage& st)
+      : FO(o), FStorage(st), FOptions(ReadOptions(sim.Model())) {
     FGr.SetKWsim(&sim);
   }
 
@@ -56,8 +60,8 @@ class TGraphWriter {
     const TStorage_dates& dt = FStorage.Dates();
     FDisplay.Year = FO.Year != 0 ? FO.Year : (dt.yr_start_full <= dt.yr_end ? dt.yr_start_full : dt.yr_start);
     FDisplay.DayOfYear = FO.Day;
-    FDisplay.Paddock = FO.Paddock >= 0 ? FO.Paddock : run.pdk_display;
-    FDisplay.Animal = FO.Animal >= 0 ? FO.Animal : (FStorage.fnItemNo_an(run.an_display) > 0 ? run.an_display : 0);
+    FDisplay.Paddock = FO.Paddock >= 0 ? FO.Paddock : run.Display().pdk_display;
+    FDisplay.Animal = FO.Animal >= 0 ? FO.Animal : (FStorage.fnItemNo_an(run.Display().an_display) > 0 ? run.Display().an_display : 0);
     const std::string problem = DisplayProblem(FStorage, FDisplay);
     if (!problem.empty()) return problem;
     FGr.UpdateSpeciesGraphs(FDisplay.Paddock > 0 ? FDisplay.Paddock : FStorage.fnPdkNo(1));
@@ -127,7 +131,7 @@ class TGraphWriter {
 
   const TGraphFilesOptions& FO;
   const TStorage& FStorage;
-  std::unique_ptr<TVDFrmOptions> FOptions = ReadOptions();
+  std::unique_ptr<TVDFrmOptions> FOptions;
   TGrStuff FGr;
   TGraphDisplay FDisplay;
   graph::TGraphFileFormat FFormat = graph::TGraphFileFormat::Png;
@@ -158,16 +162,36 @@ void AddGraphDisplayOptions(CLI::App* sub, TGraphFilesOptions& o) {
 
 void AddRunGraphsOptions(CLI::App* sub, TGraphFilesOptions& o) {
   sub->add_option("--graphs", o.Dir, "Write the nine graphs of the results layout into this folder");
-  sub->add_option("--layout", o.Layout, "Results layout by name (default: the current layout of the settings)")
-      ->check([](const std::string& name) -> std::string {
-        auto options = ReadOptions();
-        if (FindLayout(*options, name) >= 0) return {};
-        std::string names;
-        for (Integer i = 0; i < options->GetLayout_count(); ++i)
-          names += (i > 0 ? "\", \"" : "\"") + options->GetLayout(i).Name() + "\"";
-        return "No results layout \"" + name + "\"; the layouts are " + names + ".";
-      });
+  sub->add_option("--layout", o.Layout, "Results layout by name (default: the current layout of the settings)");
   AddGraphDisplayOptions(sub, o);
+}
+
+std::string CheckRunGraphs(const TGraphFilesOptions& o, const TKWsim& sim, const TSimDates& dates) {
+  if (o.Dir.empty()) return {};
+  graph::TGraphFileFormat format;
+  if (!graph::FormatOfPath("." + Lower(o.Format), format)) return "The picture format must be png, svg or pdf.";
+  std::error_code ec;
+  if (std::filesystem::exists(o.Dir, ec) && !std::filesystem::is_directory(o.Dir, ec))
+    return "The graphs folder " + o.Dir + " is a file, not a folder.";
+  if (!o.Layout.empty()) {
+    const auto options = ReadOptions(sim.Model());
+    if (FindLayout(*options, o.Layout) < 0) {
+      std::string names;
+      for (Integer i = 0; i < options->GetLayout_count(); ++i)
+        names += (i > 0 ? "\", \"" : "\"") + options->GetLayout(i).Name() + "\"";
+      return "No results layout \"" + o.Layout + "\"; the layouts are " + names + ".";
+    }
+  }
+  const int first = DecodeDate(dates.dt_start).Year, last = DecodeDate(dates.dt_end).Year;
+  if (o.Year != 0 && (o.Year < first || o.Year > last))
+    return "The year " + std::to_string(o.Year) + " is not in the run (" + std::to_string(first) + " to " +
+           std::to_string(last) + ").";
+  if (o.Paddock > 0 && (o.Paddock > MaxPaddocks ||
+                        !(sim.Single_pdk_sim() ? o.Paddock == sim.Single_pdk() : sim.ImplementPaddock(o.Paddock))))
+    return "Paddock " + std::to_string(o.Paddock) + " is not simulated.";
+  if (o.Animal > 0 && (o.Animal > MaxAnimalSystems || !sim.AnimalSim()))
+    return "Animal group " + std::to_string(o.Animal) + " is not simulated.";
+  return {};
 }
 
 int WriteRunGraphs(const TGraphFilesOptions& o, TKWsim& sim, const TStorage& st, const TRunController& run) {

@@ -29,6 +29,9 @@ void AddGraphDisplayOptions(CLI::App* sub, TGraphFilesOptions& o);
 // --graphs DIR and --layout NAME with the display choices, for "run".
 void AddRunGraphsOptions(CLI::App* sub, TGraphFilesOptions& o);
 
+// Before the run: the choices that need no results (format, folder, layout, year, paddock, animal
+// group); empty when they can be drawn, else the message.
+std::string CheckRunGraphs(const TGraphFilesOptions& o, const TKWsim& sim, const TSimDates& dates);
 // After a completed run: with --graphs, the layout's graphs one file per cell and the whole grid
 // as layout.<format>; 0, or 1 with a message on standard error.
 int WriteRunGraphs(const TGraphFilesOptions& o, TKWsim& sim, const TStorage& st, const TRunController& run);

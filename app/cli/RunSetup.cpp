@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "app/cli/CliSupport.h"
+#include "farm/SimValues.h"
+#include "io/InputLimits.h"
 #include "io/KWSimFileHandling.h"
 #include "io/SILOReader.h"
 #include "io/VDFrmOptions.h"
@@ -11,13 +13,17 @@
 namespace verda::cli {
 
 std::string PrepareRun(const TRunSetupOptions& o, TRunSetup& setup) {
-  setup.Sim = std::make_unique<TKWsim>(1);
+  // The run starts as the variant of its file unless told otherwise; a file of another variant then
+  // follows that variant's rule for its stock, with its message.
+  const int variant = o.Variant >= 0 ? o.Variant : VariantOfFile(o.Sim, 1);
+  setup.Sim = std::make_unique<TKWsim>(variant);
   TKWsim& sim = *setup.Sim;
 
   // A simulation file brings its own settings, dates and climate source.
   TClimateSource source;
   if (!o.Sim.empty()) {
-    TVDFrmOptions options(1);
+    if (std::string tooLarge = InputTooLarge(o.Sim, TInputKind::Simulation); !tooLarge.empty()) return tooLarge;
+    TVDFrmOptions options(variant);
     const TSimFileResult opened = OpenSimulation(o.Sim, sim, options, source, o.Climate.empty());
     for (const std::string& m : opened.Messages) std::cerr << PlainLines(m) << "\n";
     if (!opened.Ok) return "Unable to read the simulation file: " + o.Sim;
@@ -35,14 +41,13 @@ std::string PrepareRun(const TRunSetupOptions& o, TRunSetup& setup) {
   const TClimateDates& c = sim.Climate().Dates();
   setup.Dates = TSimDates{EncodeDate(c.yr_start, 1, 1), EncodeDate(c.yr_end, 12, 31)};
   if (!o.Sim.empty()) setup.Dates = sim.Dates();
-  if (!o.Start.empty() && !ParseIsoDate(o.Start, setup.Dates.dt_start)) return "Invalid start date: " + o.Start;
-  if (!o.End.empty() && !ParseIsoDate(o.End, setup.Dates.dt_end)) return "Invalid end date: " + o.End;
+  if (std::string refused = ParseDateRange(o.Start, o.End, setup.Dates); !refused.empty()) return refused;
   if (o.Loops > 0) {
     TVDOptions v = sim.VDOptions();
     v.SimLoops = o.Loops;
     sim.SetVDOptions(v);
   }
-  return {};
+  return ImpossibleSimValue(sim);
 }
 
 }  // namespace verda::cli

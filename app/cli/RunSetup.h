@@ -15,6 +15,7 @@ struct TRunSetupOptions {
   std::string Climate;  // SILO file overriding the simulation's; empty: its own or the built-in one
   std::string Start, End;  // yyyy-mm-dd overriding the dates
   int Loops = 0;           // passes over the period; 0 keeps the simulation's
+  int Variant = -1;        // model variant; -1: the one that wrote the file, else 1
 };
 
 struct TRunSetup {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
 #include "farm/Fertilizer.h"
 #include "farm/Irrigation.h"
@@ -21,6 +22,9 @@ namespace verda::cli {
 namespace {
 
 constexpr double KgHaPerKgM2 = 10000;
+// Far above any real application, and still a finite amount.
+constexpr double MaxKgNPerApplication = 10000;
+constexpr Integer MaxMmPerApplication = 10000;
 
 struct TSpan {
   std::string from = "2001-01-01";
@@ -40,7 +44,7 @@ struct TWave {
 
 bool ParseNumber(std::string_view text, double& value) {
   const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-  return r.ec == std::errc() && r.ptr == text.data() + text.size();
+  return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(value);
 }
 
 bool ParseInt(std::string_view text, int& value) {
@@ -80,8 +84,9 @@ bool ParseDatedEntry(std::string_view text, TDateTime& date, double& a, double& 
   const std::string_view rest = text.substr(eq + 1);
   const auto comma = rest.find(',');
   b = 0;
-  if (comma == std::string_view::npos) return ParseNumber(rest, a);
-  return ParseNumber(rest.substr(0, comma), a) && ParseNumber(rest.substr(comma + 1), b);
+  // An amount is never negative.
+  if (comma == std::string_view::npos) return ParseNumber(rest, a) && a >= 0;
+  return ParseNumber(rest.substr(0, comma), a) && ParseNumber(rest.substr(comma + 1), b) && a >= 0 && b >= 0;
 }
 
 std::string DateText(TDateTime day) {
@@ -90,9 +95,10 @@ std::string DateText(TDateTime day) {
 }
 
 std::string CheckSpan(TSpan& span) {
-  if (!ParseDate(span.from, span.first)) return "Not a date (yyyy-mm-dd): " + span.from;
-  if (!ParseDate(span.to, span.last)) return "Not a date (yyyy-mm-dd): " + span.to;
-  if (span.last < span.first) return "The last date comes before the first";
+  TSimDates range{};
+  if (std::string refused = ParseDateRange(span.from, span.to, range); !refused.empty()) return refused;
+  span.first = range.dt_start;
+  span.last = range.dt_end;
   if (span.last - span.first >= MaxDatedDays) return "The span may hold at most 54900 days";
   return {};
 }
@@ -120,8 +126,7 @@ struct TSeasonArgs {
 };
 
 void AddSpan(CLI::App* sub, TSpan& span) {
-  sub->add_option("--from", span.from, "first day, yyyy-mm-dd")->capture_default_str();
-  sub->add_option("--to", span.to, "last day, yyyy-mm-dd")->capture_default_str();
+  AddDateOptions(sub, span.from, span.to, "2001-01-01 to 2001-12-31");
 }
 
 struct TFertArgs {
@@ -307,11 +312,17 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   AddSpan(f, fa->span);
   fa->season.AddTo(f, "1/4", "30/11");
   f->add_option("--rule", fa->rule, "1 soil N test, 2 plant N, 3 rotation, 4 fixed date, 5 dates")
+      ->check(CLI::Range(1, 5))
       ->capture_default_str();
   f->add_option("--app", fa->app, "rule 4 day and month, d/m (default 1/9)");
-  f->add_option("--no3", fa->no3, "nitrate per application, kg N/ha")->capture_default_str();
-  f->add_option("--nh4", fa->nh4, "ammonium per application, kg N/ha")->capture_default_str();
+  f->add_option("--no3", fa->no3, "nitrate per application, kg N/ha")
+      ->check(CLI::Range(0.0, MaxKgNPerApplication))
+      ->capture_default_str();
+  f->add_option("--nh4", fa->nh4, "ammonium per application, kg N/ha")
+      ->check(CLI::Range(0.0, MaxKgNPerApplication))
+      ->capture_default_str();
   f->add_option("--min-days", fa->min_days, "least days between applications (rules 1, 2)")
+      ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
   f->add_flag("--daily-equiv", fa->daily_equiv,
               "rule 3: amounts are per day since the previous release");
@@ -327,16 +338,20 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
   ia->season.AddTo(i, "1/11", "30/4");
   i->add_option("--rule", ia->rule,
                 "1 rainfall deficit, 2 soil water, 3 plant water, 4 interval, 5 dates")
+      ->check(CLI::Range(1, 5))
       ->capture_default_str();
-  i->add_option("--amount", ia->amount, "mm per application")->capture_default_str();
+  i->add_option("--amount", ia->amount, "mm per application")->check(CLI::Range(0, MaxMmPerApplication))->capture_default_str();
   i->add_option("--deficit", ia->deficit_crit, "rule 1 rainfall deficit, mm")
+      ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
   i->add_option("--interval", ia->interval, "rule 4 days between applications")
+      ->check(CLI::PositiveNumber)
       ->capture_default_str();
   i->add_option("--min-days", ia->min_days, "least days between applications (rules 1 to 3)")
+      ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
   i->add_option("--fao56", ia->fao56, "reference evapotranspiration, mm")->capture_default_str();
-  i->add_option("--rain", ia->rain, "mm of each rain day")->capture_default_str();
+  i->add_option("--rain", ia->rain, "mm of each rain day")->check(CLI::Range(0.0, 10000.0))->capture_default_str();
   i->add_option("--rain-every", ia->rain_every, "days between rain days")->capture_default_str();
   i->add_option("--soil-water", ia->paw, "plant-available water, fraction of field capacity")
       ->capture_default_str();
@@ -349,9 +364,9 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
       cmd->add_subcommand("inhibitor", "Nitrification inhibitor: one line per application day");
   AddSpan(n, na->span);
   n->add_option("--app", na->app, "day and month of application, d/m")->capture_default_str();
-  n->add_option("--init", na->init, "factor right after application")->capture_default_str();
-  n->add_option("--duration", na->duration, "days the inhibitor acts")->capture_default_str();
-  n->add_option("--q", na->q, "shape exponent of the recovery")->capture_default_str();
+  n->add_option("--init", na->init, "factor right after application")->check(CLI::Range(0.0, 1.0))->capture_default_str();
+  n->add_option("--duration", na->duration, "days the inhibitor acts")->check(CLI::Range(1, 36525))->capture_default_str();
+  n->add_option("--q", na->q, "shape exponent of the recovery")->check(CLI::Range(0.0, 100.0))->capture_default_str();
   n->add_flag("--every-day", na->every_day, "a line for every day the inhibitor acts");
 
   return [f, i, fa, ia, na]() {

@@ -1,6 +1,6 @@
 // verda-cli sim: runs the default farm day by day on a SILO climate record under one management
 // option (one paddock cut, grazed or cropped, or a rotation over several paddocks) with the animal
-// systems of a stock option, and prints per year the pasture grown and removed, the head, weight
+// systems of a stock option, and prints per year the pasture grown (gross) and removed, the head, weight
 // and milk of the stock and the largest daily mass-balance errors; optionally every day as CSV.
 #include <fmt/format.h>
 
@@ -24,23 +24,6 @@ namespace {
 
 constexpr double CtoDM_tha = 22.222221;    // kg C m-2 to t DM/ha
 constexpr double CtoDM_tha_ha = 0.0022222222;  // kg C/ha to t DM/ha
-
-// "yyyy" (1 January, or 31 December for an end) or "yyyy-mm-dd".
-bool ParseDate(const std::string& text, bool end, TDateTime& date) {
-  int y = 0, m = end ? 12 : 1, d = end ? 31 : 1;
-  const char* s = text.data();
-  const char* e = s + text.size();
-  auto r = std::from_chars(s, e, y);
-  if (r.ec != std::errc()) return false;
-  if (r.ptr != e) {
-    if (*r.ptr != '-') return false;
-    r = std::from_chars(r.ptr + 1, e, m);
-    if (r.ec != std::errc() || r.ptr == e || *r.ptr != '-') return false;
-    r = std::from_chars(r.ptr + 1, e, d);
-    if (r.ec != std::errc() || r.ptr != e) return false;
-  }
-  return TryEncodeDate(y, m, d, date);
-}
 
 struct SimOptions {
   std::string climate;
@@ -152,11 +135,11 @@ void Widen(TSimDayBalances& w, const TSimDayBalances& b) {
 
 void PrintHeader(int option) {
   const char* removed = option == 0 ? "cut" : option == 3 ? "grain" : "eaten";
-  std::cout << fmt::format("{:>5} {:>7} {:>7} {:>7} {:>7} {:>7} {:>6} {:>6} {:>6} {:>7} {:>7} {:>5} {:>5}  {:>9} "
+  std::cout << fmt::format("{:>5} {:>7} {:>12} {:>7} {:>7} {:>7} {:>6} {:>6} {:>6} {:>7} {:>7} {:>5} {:>5}  {:>9} "
                            "{:>9} {:>9} {:>9} {:>9} {:>9} {:>9}\n",
-                           "year", "rain", "grown", removed, "cut", "pasture", "SD", "head", "max", "weight", "milk",
+                           "year", "rain", "gross growth", removed, "cut", "pasture", "SD", "head", "max", "weight", "milk",
                            "moves", "hold", "plant C", "plant N", "soil C", "soil N", "water", "animal", "paddock");
-  std::cout << fmt::format("{:>5} {:>7} {:>7} {:>7} {:>7} {:>7} {:>6} {:>6} {:>6} {:>7} {:>7} {:>5} {:>5}  {:>9}\n", "",
+  std::cout << fmt::format("{:>5} {:>7} {:>12} {:>7} {:>7} {:>7} {:>6} {:>6} {:>6} {:>7} {:>7} {:>5} {:>5}  {:>9}\n", "",
                            "mm", "t DM/ha", "t DM/ha", "t DM/ha", "t DM/ha", "hd/ha", "mean", "head", "kg/hd", "kg/d",
                            "", "days", "largest daily |balance| (kg/m2, m, kg/hd); paddock: annual");
 }
@@ -166,7 +149,7 @@ void PrintYear(const YearTotals& y, int option) {
   const double n = y.days > 0 ? y.days : 1;
   const double animal = std::max(y.worst.AnimalC, y.worst.AnimalN);
   const double paddock = std::max(y.worst.PaddockC, y.worst.PaddockN);
-  std::cout << fmt::format("{:>5} {:>7.0f} {:>7.2f} {:>7.2f} {:>7.2f} {:>7.2f} {:>6.2f} {:>6.0f} {:>6} {:>7.1f} "
+  std::cout << fmt::format("{:>5} {:>7.0f} {:>12.2f} {:>7.2f} {:>7.2f} {:>7.2f} {:>6.2f} {:>6.0f} {:>6} {:>7.1f} "
                            "{:>7.1f} {:>5} {:>5}  {:>9.2e} {:>9.2e} {:>9.2e} {:>9.2e} {:>9.2e} {:>9.2e} {:>9.2e}\n",
                            y.year, y.rain, y.grown, removed, y.cut, y.Wtot / n, y.sd / n, y.head / n, y.headMax,
                            y.weight / n, y.milk / n, y.moves, y.holding, y.worst.PlantC, y.worst.PlantN, y.worst.SoilC,
@@ -194,6 +177,7 @@ int RunSim(const SimOptions& o) {
     return Fail("A rotation needs 2 to 30 paddocks");
   auto sim = std::make_unique<TKWsim>(1);
   const std::filesystem::path file = o.climate.empty() ? DefaultClimatePath() : std::filesystem::path(o.climate);
+  if (const std::string refused = OutputOverInput(o.csv, {file.string()}); !refused.empty()) return Fail(refused);
   const TSILOLoadResult r = LoadSILOClimate(sim->Climate(), file);
   if (!r.Loaded) return Fail(r.Message);
 
@@ -201,10 +185,8 @@ int RunSim(const SimOptions& o) {
   const TClimateDates& cd = sim->Climate().Dates();
   dates.dt_start = cd.dt_start;
   dates.dt_end = cd.dt_end;
-  if (!o.from.empty() && !ParseDate(o.from, false, dates.dt_start)) return Fail("Invalid date: " + o.from);
-  if (!o.to.empty() && !ParseDate(o.to, true, dates.dt_end)) return Fail("Invalid date: " + o.to);
-  if (dates.dt_start < cd.dt_start || dates.dt_end > cd.dt_end || dates.dt_start > dates.dt_end)
-    return Fail(fmt::format("Invalid dates.  Climate data are from {} to {}", cd.yr_start, cd.yr_end));
+  if (std::string refused = ParseDateRange(o.from, o.to, dates); !refused.empty()) return Fail(refused);
+  if (std::string refused = OutsideRecord(dates, cd); !refused.empty()) return Fail(refused);
 
   sim->SetManOption(o.option);
   for (int p = 1; p <= MaxPaddocks; ++p)
@@ -220,7 +202,7 @@ int RunSim(const SimOptions& o) {
   sim->Init();
 
   const Integer p = sim->Single_pdk();
-  std::string csv = "date,rain_mm,pasture_tDM_ha,grown_tDM_ha,eaten_tDM_ha,cut_tDM_ha,grain_tDM_ha,SD_hd_ha,head,"
+  std::string csv = "date,rain_mm,pasture_tDM_ha,gross_growth_tDM_ha,eaten_tDM_ha,cut_tDM_ha,grain_tDM_ha,SD_hd_ha,head,"
                     "weight_kg,milk_kg_d,grazed_pdk,plantC,plantN,soilC,soilN,water,animalC,animalN\n";
   std::cout << "Climate file: " << r.FileName.string() << "\nManagement option " << o.option;
   if (o.option == moMP_Graze) {
@@ -295,8 +277,7 @@ const CommandRegistrar registrar([](CLI::App& app) -> std::function<int()> {
       ->check(CLI::Range(1, 100000));
   sub->add_option("--paddocks", options->paddocks, "Paddocks 1..N in the rotation (option 2; default 4)")
       ->check(CLI::Range(2, 30));
-  sub->add_option("--from", options->from, "First day, yyyy or yyyy-mm-dd (default: the climate's first day)");
-  sub->add_option("--to", options->to, "Last day, yyyy or yyyy-mm-dd (default: the climate's last day)");
+  AddDateOptions(sub, options->from, options->to, "the climate record's first and last day");
   sub->add_option("--csv", options->csv, "Write every simulated day to this CSV file");
   return [options] { return RunSim(*options); };
 });

@@ -70,6 +70,9 @@ std::string BehaviourCsv(Integer layers, const std::vector<TSoilWaterBehaviourDa
   return out;
 }
 
+// A century of days: far longer than any behaviour shows.
+constexpr int MaxBehaviourDays = 36525;
+
 int RunSoilWater(const SoilWaterOptions& o) {
   const Integer type = BuiltInSet(o.set);
   if (type == 0)
@@ -78,9 +81,15 @@ int RunSoilWater(const SoilWaterOptions& o) {
   TSoilWaterBehaviourInputs in = SoilWaterBehaviourDefaults();
   if (!ParseMode(o.mode, in.Mode))
     return Fail("Unknown mode \"" + o.mode + "\" (drydown, wetup or pulse)");
-  if (o.days < 1) return Fail("The number of days must be at least 1");
+  if (o.days < 1 || o.days > MaxBehaviourDays)
+    return Fail(fmt::format("The number of days, {}, is not from 1 to {}", o.days, MaxBehaviourDays));
   if (o.frequency < 1) return Fail("The pulse frequency must be at least 1 day");
-  if (o.hours < 0 || o.amount < 0) return Fail("The pulse amount and the hours cannot be negative");
+  if (!(o.hours >= 0 && o.amount >= 0)) return Fail("The pulse amount and the hours cannot be negative");
+  // A pulse falls on hours 1 to H of its day; wetting up may go on over the days run.
+  if (in.Mode == TSoilWaterBehaviour::Pulse && o.hours > 24)
+    return Fail(fmt::format("The hours of a pulse, {}, are more than the 24 of a day", o.hours));
+  if (o.hours > 24 * o.days)
+    return Fail(fmt::format("The hours, {}, are more than the {} days run hold", o.hours, o.days));
   in.Days = o.days;
   in.PulseAmount = o.amount;
   in.PulseFrequency = o.frequency;

@@ -1,6 +1,8 @@
 // verda-cli: the headless runner. Each model component has a subcommand to run it on its own.
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
+#include <new>
 
 #include "app/cli/Commands.h"
 #include "io/ProgramVersion.h"
@@ -16,6 +18,27 @@ int Fail(const std::string& message) {
   std::cerr << message << '\n';
   return 1;
 }
+
+namespace {
+
+// Runs a command so that nothing it throws ends the program unreported, and a command whose
+// standard output could not be written (a full device, a closed pipe) does not report success.
+int RunCommand(const std::function<int()>& run) {
+  int rc = 1;
+  try {
+    rc = run();
+  } catch (const std::bad_alloc&) {
+    return Fail("Not enough memory to complete the command");
+  } catch (const std::exception& e) {
+    return Fail(std::string("Unable to complete the command: ") + e.what());
+  }
+  std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
+    return Fail("Unable to write to standard output");
+  return rc;
+}
+
+}  // namespace
 
 }  // namespace verda::cli
 
@@ -54,7 +77,7 @@ int main(int argc, char** argv) {
   }
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     for (auto& [added, run] : runners)
-      if (std::find(added.begin(), added.end(), *it) != added.end()) return run();
+      if (std::find(added.begin(), added.end(), *it) != added.end()) return verda::cli::RunCommand(run);
   std::cout << app.help();
   return 0;
 }

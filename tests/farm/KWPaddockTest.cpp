@@ -87,8 +87,9 @@ TEST(KWPaddockTest, CutSharesTheResidualByShootShare) {
   EXPECT_NEAR(v.Wtot[elC][0], 0.045, 1e-7);
 }
 
-// A fire burns eps_fire of the herbage and the litter; emissions and ash follow from what burnt,
-// and the paddock's carbon balance still closes over the year.
+// A fire burns eps_fire of the herbage and of the litter; the emissions are their fractions of
+// what burnt, and what they leave is the ash (burnt C = CO2 + CH4 + ash C), of which gam_ash
+// returns to the soil with the ash's N:C; the paddock's balances still close over the year.
 TEST(KWPaddockTest, BurnRemovesHerbageAndLitterAndReturnsAsh) {
   auto climate = SyntheticClimate(2001, 1);
   TKWPaddock pdk;
@@ -99,18 +100,29 @@ TEST(KWPaddockTest, BurnRemovesHerbageAndLitterAndReturnsAsh) {
   climate->SetToday(fire);
   pdk.SetToday(fire);
   pdk.RunOneDay();
-  const Single shoot = pdk.Vars().Wtot[elC][0];
-  const Single litter = pdk.Nutrient().Vars().WLitter[elC];
-  const Single inert = pdk.Nutrient().Vars().WOrg[Inert][elC][1];
+  pdk.Nutrient().CompleteSummaries();
+  const TElArrayS herbage{pdk.Vars().Wtot[elC][0], pdk.Vars().Wtot[elN][0]};
+  const TNuVars before = pdk.Nutrient().Vars();
+  ASSERT_GT(before.WLitter[elC], 0);
   const TFireParams fp{};
   pdk.Burn(fp);
-  EXPECT_NEAR(pdk.Vars().Wtot[elC][0], (1 - fp.eps_fire) * shoot, 1e-6);
+  const TNuVars& after = pdk.Nutrient().Vars();
+  EXPECT_NEAR(pdk.Vars().Wtot[elC][0], (1 - fp.eps_fire) * herbage[elC], 1e-6);
+  EXPECT_NEAR(after.WLitter[elC], (1 - fp.eps_fire) * before.WLitter[elC], 1e-7);
+  EXPECT_NEAR(after.WLitter[elN], (1 - fp.eps_fire) * before.WLitter[elN], 1e-8);
+
+  TElArrayS burnt{};
+  for (TElement el : {elC, elN})
+    burnt[el] = (herbage[el] - pdk.Vars().Wtot[el][0]) + (before.WLitter[el] - after.WLitter[el]);
   const TPaddockBalVars& b = pdk.BalVars();
-  EXPECT_GT(b.Fire_COx, 0);
-  EXPECT_NEAR(b.Fire_CH4 / b.Fire_COx, fp.be_CH4 / fp.be_COx, 1e-6);
-  EXPECT_GT(b.Fire_N2O, 0);
-  EXPECT_GT(pdk.Nutrient().Vars().WOrg[Inert][elC][1], inert);
-  EXPECT_LT(pdk.Nutrient().Vars().WLitter[elC], litter);
+  EXPECT_NEAR(b.Fire_COx, fp.be_COx * burnt[elC], 1e-7);
+  EXPECT_NEAR(b.Fire_CH4, fp.be_CH4 * burnt[elC], 1e-9);
+  EXPECT_NEAR(b.Fire_N2O, fp.be_N2O * burnt[elN], 1e-10);
+  const double ashC = (after.WOrg[Inert][elC][1] - before.WOrg[Inert][elC][1]) / fp.gam_ash;
+  const double ashN = (after.WOrg[Inert][elN][1] - before.WOrg[Inert][elN][1]) / fp.gam_ash;
+  EXPECT_NEAR(burnt[elC], b.Fire_COx + b.Fire_CH4 + ashC, 2e-6);
+  EXPECT_NEAR(ashN, fp.fN_ash * ashC, 1e-8);
+
   pdk.CalcMassBalance();
   for (TDateTime d = fire + 1; d <= EncodeDate(2001, 12, 31); d += 1) RunPaddockAloneDay(pdk, *climate, d);
   EXPECT_NEAR(b.Balance[elC], 0, 1e-4);

@@ -53,5 +53,33 @@ TEST_F(AtomicFileTest, AFailedSaveKeepsThePreviousFile) {
   EXPECT_EQ(Entries(), 2u);  // blocker and target only: no temporary file left behind
 }
 
+// A failed save says why, in the system's words.
+TEST_F(AtomicFileTest, AFailedSaveSaysWhy) {
+  const auto blocker = dir / "plain-file";
+  ASSERT_TRUE(WriteFileAtomically(blocker, "keep me"));
+  std::string why;
+  EXPECT_FALSE(WriteFileAtomically(blocker / "inside.rvsx", "x", &why));
+  EXPECT_EQ(why, "Not a directory");
+  const auto target = dir / "target";
+  std::filesystem::create_directories(target / "occupied");
+  EXPECT_FALSE(WriteFileAtomically(target, "x", &why));
+  EXPECT_EQ(why, "Is a directory");
+}
+
+// A file saved again keeps the permissions its owner gave it; a new file is an ordinary one.
+TEST_F(AtomicFileTest, ASavedFileKeepsItsPermissions) {
+  namespace fs = std::filesystem;
+  const auto file = dir / "private.rvsx";
+  ASSERT_TRUE(WriteFileAtomically(file, "first"));
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
+  fs::permissions(file, fs::perms(0600));
+  ASSERT_TRUE(WriteFileAtomically(file, "second"));
+  EXPECT_EQ(Contents(file), "second");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
+  fs::permissions(file, fs::perms(0664));
+  ASSERT_TRUE(WriteFileAtomically(file, "third"));
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0664));
+}
+
 }  // namespace
 }  // namespace verda

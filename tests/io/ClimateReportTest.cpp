@@ -85,9 +85,9 @@ TEST(ClimateReportTest, DailyCsvReadsBackToTheSameValues) {
   ASSERT_EQ(rows.size(), 1u + 3652u);
   const std::vector<std::string> header = Split(rows[0], ',');
   ASSERT_EQ(header.size(), 27u + 24u);
-  EXPECT_EQ(header[1], "Rain");
-  EXPECT_EQ(header[26], "SinSolarElevation");
-  EXPECT_EQ(header[50], "RainH24");
+  EXPECT_EQ(header[1], "Rain (mm)");
+  EXPECT_EQ(header[26], "SinSolarElevation (-)");
+  EXPECT_EQ(header[50], "RainH24 (mm)");
   for (std::size_t r = 1; r < rows.size(); r += 211) {
     const std::vector<std::string> f = Split(rows[r], ',');
     ASSERT_EQ(f.size(), header.size()) << r;

@@ -165,5 +165,55 @@ TEST_F(KWSimFileOldTest, FileThatCannotBeReadWholeChangesNothing) {
   }
 }
 
+// A value that does not parse names its element, and a paddock element that lacks a section is
+// refused (the paddock the program held before is not kept in its place); the message follows the
+// usual words.
+TEST_F(KWSimFileOldTest, ProblemsNameTheElement) {
+  TKWsim good(1);
+  const fs::path saved = dir / "good.rvsx";
+  ASSERT_TRUE(SaveSimulation(saved, good, *options, {}).Ok);
+  std::stringstream whole;
+  whole << std::ifstream(saved).rdbuf();
+  const std::string text = whole.str();
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string t = text;
+    const auto at = t.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) t.replace(at, from.size(), to);
+    return t;
+  };
+  const auto withoutSection = [&](const std::string& paddock, const std::string& section) {
+    std::string t = text;
+    const auto p = t.find("<" + paddock + ">");
+    const auto a = t.find("<" + section + ">", p);
+    const auto b = t.find("</" + section + ">", a);
+    t.erase(a, b + section.size() + 3 - a);
+    return t;
+  };
+  const struct {
+    std::string Text;
+    std::string Detail;
+  } cases[] = {
+      {replaced("<SimLoops Type=\"Integer\">", "<SimLoops Type=\"Integer\">x"),
+       "/Verda/KWsim/VDOptions/SimLoops: 'x0' is not a valid integer value"},
+      {replaced("<eps_fire Type=\"Single\">", "<eps_fire Type=\"Single\">q"),
+       "/Verda/KWsim/FireParams/eps_fire: 'q0.949999988079071' is not a valid floating point value"},
+      {withoutSection("kwPaddock3", "SoilWater"), "/Verda/kwPaddock3: the SoilWater section is missing"},
+      {withoutSection("kwPaddock1", "Plants"), "/Verda/kwPaddock1: the Plants section is missing"},
+  };
+  for (const auto& c : cases) {
+    TKWsim sim(1);
+    TPaddockParams p = sim.Paddock(3).Params();
+    p.area = 7.5f;
+    sim.Paddock(3).SetParams(p);
+    const TSimFileResult r = Open(c.Text, sim);
+    EXPECT_FALSE(r.Ok) << c.Detail;
+    ASSERT_EQ(r.Messages.size(), 1u) << c.Detail;
+    EXPECT_EQ(r.Messages.front().rfind("There is a problem with file:", 0), 0u) << r.Messages.front();
+    EXPECT_NE(r.Messages.front().find(c.Detail), std::string::npos) << r.Messages.front();
+    EXPECT_EQ(sim.Paddock(3).Params().area, 7.5f);
+  }
+}
+
 }  // namespace
 }  // namespace verda

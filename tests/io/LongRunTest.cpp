@@ -100,7 +100,7 @@ TWorst RunLong(const TLongRun& r, const fs::path& climate) {
   run.SetRunDates({EncodeDate(FirstYear, 1, 1), EncodeDate(LastYear, 12, 31)});
   TWorst w;
   w.SmallestPool = std::numeric_limits<double>::infinity();
-  run.Hooks.ProcessEvents = [&] {
+  run.Hooks.AfterDay = [&](const TKWsim&, Integer) {
     w.Balances.Widen(DayBalances(*sim));
     w.SmallestPool = std::min(w.SmallestPool, SmallestPool(*sim));
     ++w.Days;

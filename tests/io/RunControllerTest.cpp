@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "TestData.h"
@@ -48,7 +50,7 @@ TEST(RunControllerTest, LoopsStoreOnlyTheLastPass) {
   SetLoops(*f.sim, 3);
   std::vector<Single> firstPass, lastPass;
   int count = 0;
-  f.run.Hooks.ProcessEvents = [&] {
+  f.run.Hooks.AfterDay = [&](const TKWsim&, Integer) {
     ++count;
     if (count <= days) firstPass.push_back(SoilCarbon(*f.sim, 1));
     if (count > 2 * days) lastPass.push_back(SoilCarbon(*f.sim, 1));
@@ -82,7 +84,7 @@ TEST(RunControllerTest, StopDuringTheSecondPassEndsAfterThatDay) {
   Farm f(d0, d1);
   SetLoops(*f.sim, 3);
   int count = 0;
-  f.run.Hooks.ProcessEvents = [&] {
+  f.run.Hooks.AfterDay = [&](const TKWsim&, Integer) {
     if (++count == days + 100) f.run.Stop();
   };
   const TRunResult r = f.run.RunSimulation();
@@ -169,12 +171,12 @@ TEST(RunControllerTest, SinglePaddockRunImplementsOnlyThatPaddock) {
   Farm f(EncodeDate(1901, 1, 1), EncodeDate(1901, 3, 31));
   f.sim->SetManOption(moSP_Cut);
   f.sim->SetSingle_pdk(3);
-  f.run.pdk_display = 2;
+  f.run.SetDisplay({2, 1});
   ASSERT_TRUE(f.run.RunSimulation().Completed);
   for (Integer p = 1; p <= MaxPaddocks; ++p) EXPECT_EQ(f.sim->ImplementPaddock(p), p == 3) << p;
   EXPECT_EQ(f.storage->NoPdks(), 1);
   EXPECT_EQ(f.storage->fnPdkNo(1), 3);
-  EXPECT_EQ(f.run.pdk_display, 3);  // 2 moved down to 1, wrapped to 30 and down to 3
+  EXPECT_EQ(f.run.Display().pdk_display, 3);  // 2 moved down to 1, wrapped to 30 and down to 3
   // Item 122 is never written and layers have no annual totals.
   const TStorage& s = *f.storage;
   for (Integer k = 0; k <= 1; ++k)
@@ -182,6 +184,48 @@ TEST(RunControllerTest, SinglePaddockRunImplementsOnlyThatPaddock) {
   EXPECT_GT(s.St_pdk_L[stlth].Getx(1, 1, 1901, 45), 0.0f);
   for (std::size_t i = 0; i < s.St_pdk_L.size(); ++i)
     for (Integer L = 0; L <= StLayerSubs; ++L) EXPECT_EQ(s.St_pdk_L[i].Getx(1, L, 1901, 0), 0.0f);
+}
+
+// The window's way: the run goes on a worker thread while the interface thread reads the progress,
+// is refused a second run, and stops the first; then the results are the window's again.
+TEST(RunControllerTest, AWorkerThreadRunsWhileAnotherThreadWatchesAndStops) {
+  const TDateTime d0 = EncodeDate(1901, 1, 1), d1 = EncodeDate(1950, 12, 31);
+  Farm f(d0, d1);
+  f.run.Hooks.Progress = nullptr;
+  std::atomic<bool> started{false};
+  std::atomic<bool> release{false};
+  f.run.Hooks.AfterDay = [&](const TKWsim&, Integer) {
+    started = true;
+    while (!release) std::this_thread::yield();
+  };
+  TRunResult first;
+  std::thread worker([&] { first = f.run.RunSimulation(); });
+  while (!started) std::this_thread::yield();
+  EXPECT_TRUE(f.run.Busy());
+  EXPECT_TRUE(f.run.SimRunning());
+  EXPECT_EQ(f.run.DaysRun(), 1);
+  const TRunResult second = f.run.RunSimulation();
+  EXPECT_FALSE(second.Completed);
+  EXPECT_EQ(second.Message, MsgAlreadyRunning);
+  EXPECT_EQ(second.Kind, TRunMessageKind::Information);
+  f.run.Stop();
+  release = true;
+  worker.join();
+  EXPECT_EQ(first.Message, MsgStopped);
+  EXPECT_FALSE(f.run.Busy());
+  EXPECT_FALSE(f.run.SimRun());
+  EXPECT_EQ(f.sim->SimDay(), 1);
+  EXPECT_EQ(f.run.Progress(), 0);
+
+  // Run again to the end on a worker: the totals are there once the thread has finished.
+  Farm g(d0, EncodeDate(1902, 12, 31));
+  TRunResult done;
+  std::thread again([&] { done = g.run.RunSimulation(); });
+  again.join();
+  ASSERT_TRUE(done.Completed) << done.Message;
+  EXPECT_EQ(g.run.Progress(), 100);
+  EXPECT_EQ(g.run.DaysRun(), 730);
+  EXPECT_NE(g.storage->St_pdk[stpET].Getx(1, 0, 1901, 0), 0.0f);
 }
 
 }  // namespace

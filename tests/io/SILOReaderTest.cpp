@@ -53,6 +53,44 @@ class SILOReaderTest : public ::testing::Test {
   fs::path dir_;
 };
 
+// A damaged line is refused with its line number and what is wrong with it, after the usual
+// words; a line with one field more than the heading (a typing slip) no longer shifts its values.
+TEST_F(SILOReaderTest, ProblemsSayTheLineAndTheField) {
+  const std::string text = ReadText(test::FixtureDir() / "silo_small.txt");
+  struct Case {
+    const char* Line;  // replaces the line of 3 January 1901, line 22 of the file
+    const char* Problem;
+  };
+  const Case cases[] = {
+      {"19010103    3  3-01-1901  2x.1  0  17.6  0   30.2  0   8.2  0   9.5  0  22.4  0   80.0   40.0    2.1",
+       "line 22: field 4 (T.Max) \"2x.1\" is not a number"},
+      {"19010103    3  3-01-1901  25.1  0  17.6  0   30.2  0   8.2  0   9.5  0  22.4  0   80.0   40.0    ?",
+       "line 22: field 18 (FAO56) \"?\" is not a number"},
+      {"19010103    3  3-01-1901  1 1  0  17.6  0   30.2  0   8.2  0   9.5  0  22.4  0   80.0   40.0    2.1",
+       "line 22: 19 fields where the heading has 18"},
+      {"19010103    3  3-01-1901  25.1  0  17.6  0   30.2  0   8.2  0   9.5  0  22.4  0   80.0   40.0",
+       "line 22: 17 fields where the heading has 18"},
+      {"19010104    4  4-01-1901  25.1  0  17.6  0   30.2  0   8.2  0   9.5  0  22.4  0   80.0   40.0    2.1",
+       "line 22: the date is not the day after the line before"},
+      {"19010103    3  3-01-1901  25.1  0  17.6  0   30.2  0   8.2  0   9.5  0  1e40  0   80.0   40.0    2.1",
+       "line 22: field 14 (VP) is out of range"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = Lines(text);
+    for (std::string& line : lines)
+      if (line.rfind("19010103", 0) == 0) line = c.Line;
+    const fs::path file = Write("bad.txt", Join(lines));
+    auto climate = std::make_unique<TClimate>();
+    std::string problem;
+    EXPECT_EQ(ReadSILOFile(*climate, file, &problem), SILOReadFailed) << c.Line;
+    EXPECT_EQ(problem, c.Problem);
+    const TSILOLoadResult load = LoadSILOClimate(*climate, file);
+    EXPECT_FALSE(load.Loaded);
+    EXPECT_EQ(load.Message, std::string(ClimateFileProblemMessage) + ":\n" + c.Problem);
+    EXPECT_FALSE(climate->ClimateSet());
+  }
+}
+
 TEST_F(SILOReaderTest, ReadsSiteDaysAndUnits) {
   auto c = std::make_unique<TClimate>();
   ASSERT_EQ(ReadSILOFile(*c, test::FixtureDir() / "silo_small.txt"), SILOReadNoSummary);
@@ -236,12 +274,12 @@ TEST_F(SILOReaderTest, LoadFindsAMovedFileAndNamesTheProblem) {
   EXPECT_TRUE(r.FileFound);
   EXPECT_FALSE(r.Loaded);
   EXPECT_EQ(r.ReadResult, SILOReadFailed);
-  EXPECT_EQ(r.Message, "There is a problem with the climate file");
+  EXPECT_EQ(r.Message, "There is a problem with the climate file:\nline 22: the date is not the day after the line before");
 }
 
 // The drivers of every day and the state a read leaves behind: the current day and the generator.
-void ExpectSameRead(TClimate& a, TClimate& b, std::uint32_t seedA, std::uint32_t seedB) {
-  EXPECT_EQ(seedA, seedB);
+void ExpectSameRead(TClimate& a, TClimate& b) {
+  EXPECT_EQ(a.Generator().Seed(), b.Generator().Seed());
   EXPECT_EQ(a.Today(), b.Today());
   EXPECT_EQ(a.Params(), b.Params());
   EXPECT_EQ(a.Dates(), b.Dates());
@@ -260,15 +298,13 @@ TEST_F(SILOReaderTest, ReadingAgainGivesWhatAFirstReadGives) {
   const fs::path file = Write("climate.txt", text);
   auto once = std::make_unique<TClimate>();
   ASSERT_EQ(ReadSILOFile(*once, file), SILOReadNoSummary);
-  const std::uint32_t seedOnce = RandSeed();
 
-  // Unchanged text into an unchanged store, after the day and the generator have moved on.
+  // Unchanged text into an unchanged store, after the day has moved on.
   auto twice = std::make_unique<TClimate>();
   ASSERT_EQ(ReadSILOFile(*twice, file), SILOReadNoSummary);
   twice->SetToday(twice->Dates().dt_start);
-  RandomInt(1, 20);
   ASSERT_EQ(ReadSILOFile(*twice, file), SILOReadNoSummary);
-  ExpectSameRead(*once, *twice, seedOnce, RandSeed());
+  ExpectSameRead(*once, *twice);
 
   // A store changed since the read gets the file's values back.
   const TDateTime day = twice->Dates().dt_start + 3;
@@ -276,7 +312,7 @@ TEST_F(SILOReaderTest, ReadingAgainGivesWhatAFirstReadGives) {
   const Single rain = twice->GetRain();
   twice->SetRain(rain + 50);
   ASSERT_EQ(ReadSILOFile(*twice, file), SILOReadNoSummary);
-  ExpectSameRead(*once, *twice, seedOnce, RandSeed());
+  ExpectSameRead(*once, *twice);
 
   // So does a store whose parameters changed, and a store another file was read into since.
   TClimateParams params = twice->Params();

@@ -95,8 +95,11 @@ TEST_F(SaveFailureTest, SimulationFileReportsTheFailure) {
   const fs::path file = work / "farm.rvsx";
   ExpectPreviousFileKept(file, [&] {
     const TSimFileResult r = SaveSimulation(file, sim, *options, TClimateSource{});
+    // The message says why: a write past the disk's room, or a folder the user may not write.
+    const std::string prefix = "Unable to write the file: " + file.string();
     if (!r.Ok)
-      return !(r.Messages.size() == 1 && r.Messages[0] == "Unable to write the file: " + file.string());
+      return !(r.Messages.size() == 1 && (r.Messages[0] == prefix + " (File too large)" ||
+                                          r.Messages[0] == prefix + " (Permission denied)"));
     return true;
   });
 }

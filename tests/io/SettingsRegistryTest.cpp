@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "EnvGuard.h"
+
 namespace verda {
 namespace {
 
@@ -69,7 +71,10 @@ TEST_F(SettingsRegistryTest, KeysDeleteAndMoveWithContents) {
 }
 
 TEST_F(SettingsRegistryTest, DamagedStoreReadsAsEmpty) {
-  std::filesystem::create_directories(dir);
+  // The program's own store: the one of its configuration folder.
+  const test::EnvGuard config("XDG_CONFIG_HOME", dir.c_str());
+  file = TSettingsRegistry::DefaultFile();
+  std::filesystem::create_directories(file.parent_path());
   std::ofstream(file) << "{not json";
   TSettingsRegistry r(file);
   EXPECT_FALSE(r.KeyExists("\\Software"));
@@ -80,6 +85,54 @@ TEST_F(SettingsRegistryTest, DamagedStoreReadsAsEmpty) {
   TSettingsRegistry again(file);
   ASSERT_TRUE(again.OpenKey("\\Software", false));
   EXPECT_EQ(again.ReadInteger("x"), 1);
+}
+
+// Only the program's own damaged store, a regular file, is set aside; any other file (a simulation
+// named as the store, a store read only to be shown, a folder) is left as it is and never written.
+TEST_F(SettingsRegistryTest, AnyOtherUnreadableStoreIsLeftAsItIs) {
+  const test::EnvGuard config("XDG_CONFIG_HOME", (dir / "config").c_str());
+  struct Row {
+    const char* Name;
+    std::filesystem::path File;
+    bool ReadOnly;
+    bool Folder;
+  };
+  const Row rows[] = {
+      {"a file that is not the program's store", dir / "s.rvsx", false, false},
+      {"the own store read only to be shown", TSettingsRegistry::DefaultFile(), true, false},
+      {"a folder in the store's place", TSettingsRegistry::DefaultFile(), false, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(r.File.parent_path());
+    if (r.Folder) std::filesystem::create_directories(r.File);
+    else std::ofstream(r.File) << "<Verda/>";
+    {
+      TSettingsRegistry reg(r.File);
+      reg.SetReadOnly(r.ReadOnly);
+      EXPECT_FALSE(reg.KeyExists("\\Software"));
+      ASSERT_TRUE(reg.OpenKey("\\Software", true));
+      reg.WriteInteger("x", 1);
+      reg.CloseKey();
+    }
+    EXPECT_FALSE(std::filesystem::exists(r.File.string() + ".damaged"));
+    if (!r.Folder) {
+      std::ifstream in(r.File);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<Verda/>");
+    }
+  }
+}
+
+TEST_F(SettingsRegistryTest, WithoutHomeTheStoreIsInAFolderOfTheUserAlone) {
+  const test::EnvGuard config("XDG_CONFIG_HOME", nullptr);
+  const test::EnvGuard home("HOME", nullptr);
+  const std::filesystem::path file = TSettingsRegistry::DefaultFile();
+  ASSERT_FALSE(file.empty());
+  const std::filesystem::path folder = file.parent_path().parent_path();
+  EXPECT_NE(folder, std::filesystem::temp_directory_path());
+  EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "TestData.h"
@@ -233,6 +234,61 @@ TEST_F(WorkbookTest, FilesThatAreNoWorkbookGiveAReasonAndNoCrash) {
   std::string error;
   EXPECT_FALSE(missing.Open(dir_ / "missing.xlsx", error));
   EXPECT_EQ(error, "the file does not exist");
+}
+
+// A package that ends before its first entry's name (16 bytes of a zip package) is refused, under
+// either name a workbook package carries.
+TEST_F(WorkbookTest, PackageEndingInItsFirstHeaderIsRefused) {
+  std::string head;
+  ASSERT_TRUE(ReadFileBytes(test::FixtureDir() / "fuzz" / "workbook" / "crash-short-package-head.xlsx", head));
+  ASSERT_EQ(head.size(), 16u);
+  for (const char* name : {"head.xlsx", "head.ods"}) {
+    WriteBytes(dir_ / name, head);
+    TWorkbook book;
+    std::string error;
+    EXPECT_FALSE(book.Open(dir_ / name, error)) << name;
+    EXPECT_EQ(error, "the file is damaged or is not a workbook") << name;
+  }
+}
+
+// An entry whose directory record claims more than deflate can give from its packed bytes (1.5 GB
+// from a few kB) is refused before any of it is read, whichever end record names the directory.
+TEST_F(WorkbookTest, PackageClaimingImpossibleEntrySizesIsRefused) {
+  for (const char* fixture : {"climate_hand.xlsx", "climate_hand.ods"}) {
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(test::FixtureDir() / fixture, bytes));
+    const std::size_t end = bytes.rfind(std::string("PK\x05\x06", 4));
+    ASSERT_NE(end, std::string::npos);
+    // The directory record of the first deflated entry.
+    uint32_t entry = 0;
+    std::memcpy(&entry, bytes.data() + end + 16, 4);
+    for (;;) {
+      ASSERT_EQ(bytes.compare(entry, 4, std::string("PK\x01\x02", 4)), 0);
+      uint16_t method = 0, name = 0, extra = 0, comment = 0;
+      std::memcpy(&method, bytes.data() + entry + 10, 2);
+      if (method == 8) break;
+      std::memcpy(&name, bytes.data() + entry + 28, 2);
+      std::memcpy(&extra, bytes.data() + entry + 30, 2);
+      std::memcpy(&comment, bytes.data() + entry + 32, 2);
+      entry += 46u + name + extra + comment;
+    }
+    const uint32_t claimed = 0x60000000;
+    std::string damaged = bytes;
+    std::memcpy(damaged.data() + entry + 24, &claimed, 4);
+    const std::string ext = fs::path(fixture).extension().string();
+    // The same end record once more after the real one: the directory is named twice.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"claims" + ext, damaged}, {"claims-twice" + ext, damaged + bytes.substr(end)}};
+    EXPECT_TRUE(PackageSizesPossible(bytes)) << fixture;
+    for (const auto& [name, content] : cases) {
+      EXPECT_FALSE(PackageSizesPossible(content)) << name;
+      WriteBytes(dir_ / name, content);
+      TWorkbook book;
+      std::string error;
+      EXPECT_FALSE(book.Open(dir_ / name, error)) << name;
+      EXPECT_EQ(error, "the file is damaged or is not a workbook") << name;
+    }
+  }
 }
 
 // Damage anywhere in a package must end in a refusal or a read, never in a crash.

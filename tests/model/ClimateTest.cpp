@@ -125,11 +125,11 @@ TEST(ClimateTest, RainIsSpreadOverConsecutiveHoursFromASeededStart) {
     k.SetRain(p.Day % 3 == 0 ? 0.0f : 12.0f);
   });
   TClimateParams p = c->Params();
-  SetRandSeed(777);  // Init starts from seed 1 whatever came before
   c->Init();
-  SetRandSeed(1);
+  c->Init();  // a second derivation starts again from seed 1
+  TRandomGen g(1);
   for (TDateTime t = start; t <= end; t += 1) {
-    const Integer s = RandomInt(1, 19);  // drawn for every day, wet or dry
+    const Integer s = g.RandomInt(1, 19);  // drawn for every day, wet or dry
     c->SetToday(t);
     const TSubDayArrayS& h = c->GetRainSubDay();
     for (int hr = 1; hr <= 24; ++hr) {
@@ -137,6 +137,7 @@ TEST(ClimateTest, RainIsSpreadOverConsecutiveHoursFromASeededStart) {
       EXPECT_EQ(h[hr], inside ? c->GetRain() / 6 : 0.0f) << t << " hour " << hr;
     }
   }
+  EXPECT_EQ(c->Generator().Seed(), g.Seed());  // where a simulation on this climate continues
 
   // A new distribution leaves nothing in the hours of the old one.
   p.RainHours[0] = 24;

@@ -4,8 +4,7 @@
 
 #include <cmath>
 #include <limits>
-
-#include <cmath>
+#include <vector>
 
 namespace verda {
 namespace {
@@ -56,18 +55,34 @@ TEST(KWMathTest, RoundingOfValuesWithoutAnInteger) {
 }
 
 TEST(KWMathTest, RandomSequenceRepeatsFromSeedOne) {
-  SetRandSeed(1);
+  TRandomGen g(1);
   int first[20];
-  for (int& v : first) v = RandomInt(1, 5);
-  SetRandSeed(1);
-  for (int v : first) EXPECT_EQ(RandomInt(1, 5), v);
+  for (int& v : first) v = g.RandomInt(1, 5);
+  g.SetSeed(1);
+  for (int v : first) EXPECT_EQ(g.RandomInt(1, 5), v);
   for (int v : first) {
     EXPECT_GE(v, 1);
     EXPECT_LE(v, 5);
   }
-  // The generator itself: seed 1 becomes 134775814.
-  SetRandSeed(1);
-  EXPECT_DOUBLE_EQ(Random(), 134775814.0 / 4294967296.0);
+  // The generator itself: seed 1 becomes 134775814, then the congruence continues from it.
+  g.SetSeed(1);
+  EXPECT_DOUBLE_EQ(g.Random(), 134775814.0 / 4294967296.0);
+  EXPECT_EQ(g.Seed(), 134775814u);
+  g.Random();
+  EXPECT_EQ(g.Seed(), static_cast<std::uint32_t>(134775814u * 134775813u + 1u));
+  // The fixed sequence of RandomInt(1, 5) from seed 1, as every stored run relies on it.
+  g.SetSeed(1);
+  std::vector<int> seq;
+  for (int i = 0; i < 10; ++i) seq.push_back(g.RandomInt(1, 5));
+  EXPECT_EQ(seq, (std::vector<int>{1, 5, 2, 2, 4, 2, 1, 2, 3, 1}));
+}
+
+// Two generators draw independently: one's draws leave the other's sequence alone.
+TEST(KWMathTest, GeneratorsDoNotShareDraws) {
+  TRandomGen a(1), b(1);
+  for (int i = 0; i < 5; ++i) a.Random();
+  TRandomGen fresh(1);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(b.RandomInt(1, 100), fresh.RandomInt(1, 100));
 }
 
 }  // namespace

@@ -161,7 +161,8 @@ TEST(KWNutrientOrganic, FireTakesLitterAndAshJoinsTheInertPool) {
   StartNutrient(nu, kMarch2);
   const TNuVars before = nu.Vars();
   const TElArrayS burnt = nu.Burn(0.95f);
-  EXPECT_FLOAT_EQ(burnt[elC], 0.05f * before.WLitter[elC]);
+  EXPECT_FLOAT_EQ(burnt[elC], 0.95f * before.WLitter[elC]);
+  EXPECT_NEAR(nu.Vars().WLitter[elC], 0.05 * before.WLitter[elC], 1e-7);
   EXPECT_FLOAT_EQ(nu.Vars().TotOutputs[elN], burnt[elN]);
   TElArrayS ash{};
   ash[elC] = 0.001f;

@@ -162,6 +162,43 @@ TEST(KWwaterDay, RainSuppressesEvaporationOnlyInItsOwnSteps) {
   EXPECT_GT(evapAfterRainAt(1), 0.001);  // ponds before daylight and evaporates
 }
 
+// Rain that the canopy and the litter hold entirely leaves no water on the surface: each such step
+// evaporates as a dry step does, so a day of small showers over every daylight hour evaporates from
+// the litter what a dry day with the same wet canopy and litter does. (The single-precision rounding of what the litter took once left
+// a residue of about 1e-12 m counted as water reaching the surface, and evaporation was skipped.)
+TEST(KWwaterDay, RainHeldByTheLitterLeavesEvaporationAlone) {
+  auto evap = [](Single rainMm) {
+    TKWwater w = MakeWater(3);
+    TWaterParams p = w.Params();
+    p.inclination = 0;
+    w.SetParams(p);
+    w.Init();
+    SetProfile(w, w.Params().th_ad);
+    TWaterPlantInfo pi{};
+    pi.W_litter = 0.5f;
+    pi.LAI_tot = 2;
+    pi.LI_tot_frac = 0.3f;
+    TWaterVars v = w.Vars();
+    v.m_litter = static_cast<Single>(0.5 * w.Params().m_litter_mx * pi.W_litter);
+    v.m_LAI = static_cast<Single>(0.5 * w.Params().m_LAI_mx * pi.LAI_tot);
+    w.SetVars(v);
+    w.CalcTotalWater();
+    TWater_Env env = RainEnv(rainMm, 1, 12, 4);
+    env.fday = 0.5f;
+    RunDay(w, env, pi);
+    EXPECT_NEAR(w.Vars().Balance, 0, 1e-7);
+    EXPECT_GE(w.Vars().m_surface, -1e-9f);
+    return w.Vars().Evap_soil;
+  };
+  const Single dry = evap(0);
+  ASSERT_GT(dry, 0);
+  for (int k = 0; k < 40; ++k) {
+    const Single mm = 0.01f + 0.0037f * static_cast<Single>(k);
+    SCOPED_TRACE(mm);
+    EXPECT_NEAR(evap(mm), dry, 1e-9);
+  }
+}
+
 // Rain on a saturated duplex: the medium topsoil takes 150 mm/d but the heavy subsoil passes only
 // 50 mm/d, so what it cannot pass backs up layer by layer to the surface.
 TEST(KWwaterDay, SaturatedProfilePushesWaterBackToTheSurface) {

@@ -11,10 +11,13 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QComboBox>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "AccessibleNames.h"
+#include "farm/GHGFactorPresets.h"
 #include "io/ProgramVersion.h"
 #include "ui/dialogs/FrmAbout.h"
 #include "ui/dialogs/FrmCopyMsg.h"
@@ -88,7 +91,8 @@ TEST(SmallDialogsTest, GhgCoefficientsShowMassBasedCaptionsAndWriteBackOnOk) {
   QStringList texts;
   for (const QLabel* l : d.findChildren<QLabel*>()) texts << l->text();
   for (const char* t : {"CO2 equivalent for methane, kg CO2e / kg CH4 (100-year GWP)",
-                        "CO2 equivalent for nitrous oxide, kg CO2e / kg N2O (100-year GWP)", ExplainCH4, ExplainN2O})
+                        "CO2 equivalent for nitrous oxide, kg CO2e / kg N2O (100-year GWP)", CH4FactorExplanation,
+                        N2OFactorExplanation})
     EXPECT_TRUE(texts.contains(QString(t))) << t;
   EXPECT_FALSE(texts.join(" ").contains("mol"));
   EXPECT_EQ(d.windowTitle(), QString("GHG coefficients"));
@@ -98,6 +102,10 @@ TEST(SmallDialogsTest, GhgCoefficientsShowMassBasedCaptionsAndWriteBackOnOk) {
     EXPECT_DOUBLE_EQ(w.CH4Edit()->value(), 21);
     EXPECT_DOUBLE_EQ(w.N2OEdit()->value(), 310);
     TypeInto(w.CH4Edit(), "28");
+    TypeInto(w.N2OEdit(), "265");
+    EXPECT_EQ(w.PresetBox()->currentText(), QString("AR5"));
+    TypeInto(w.N2OEdit(), "266");
+    EXPECT_EQ(w.PresetBox()->currentText(), QString("Custom"));
     TypeInto(w.N2OEdit(), "265");
     Click(w.OkButton());
   });
@@ -111,6 +119,33 @@ TEST(SmallDialogsTest, GhgCoefficientsShowMassBasedCaptionsAndWriteBackOnOk) {
   });
   EXPECT_FALSE(d.execute(f));
   EXPECT_EQ(f, (TGHGfactors{28, 265}));
+}
+
+// Choosing a report fills both fields with its factors; Cancel after choosing changes nothing.
+TEST(SmallDialogsTest, GhgPresetChoiceFillsTheFields) {
+  TFrmGHGfactors d;
+  TGHGfactors f{21, 310};
+  WhenShown<TFrmGHGfactors>([](TFrmGHGfactors& w) {
+    EXPECT_EQ(w.PresetBox()->currentText(), QString("AR2"));
+    w.PresetBox()->setFocus();
+    for (const auto& [keys, ch4, n2o] : {std::tuple{1, 25.0, 298.0}, std::tuple{2, 27.0, 273.0}}) {
+      for (int k = 0; k < keys; ++k) QTest::keyClick(w.PresetBox(), Qt::Key_Down);
+      EXPECT_DOUBLE_EQ(w.CH4Edit()->value(), ch4);
+      EXPECT_DOUBLE_EQ(w.N2OEdit()->value(), n2o);
+    }
+    Click(w.OkButton());
+  });
+  EXPECT_TRUE(d.execute(f));
+  EXPECT_EQ(f, (TGHGfactors{27, 273}));
+  WhenShown<TFrmGHGfactors>([](TFrmGHGfactors& w) {
+    EXPECT_EQ(w.PresetBox()->currentText(), QString("AR6"));
+    w.PresetBox()->setFocus();
+    QTest::keyClick(w.PresetBox(), Qt::Key_Home);
+    EXPECT_DOUBLE_EQ(w.CH4Edit()->value(), 21);
+    Click(w.CancelButton());
+  });
+  EXPECT_FALSE(d.execute(f));
+  EXPECT_EQ(f, (TGHGfactors{27, 273}));
 }
 
 TEST(SmallDialogsTest, CopyNoticeReturnsWhetherToShowItAgain) {

@@ -148,6 +148,25 @@ TEST(SpinEditTest, WithBothLimitsZeroArrowsAreUnlimited) {
   EXPECT_EQ(i->Value(), -4);
 }
 
+TEST(SpinEditTest, AnotherWindowTakingTheFocusIsNotLeaving) {
+  TTestWindow w;
+  auto* box = w.Add(new TISpinEdit);
+  w.Add(new QLineEdit);
+  ASSERT_TRUE(w.ShowActive());
+  QSignalSpy exits(box, &TISpinEdit::OnExit);
+  box->setFocus();
+  QTest::keyClicks(box, "5");
+  {
+    TTestWindow other;
+    other.Add(new QLineEdit);
+    ASSERT_TRUE(other.ShowActive());
+    EXPECT_EQ(exits.count(), 0);
+  }
+  ASSERT_TRUE(w.ShowActive());
+  QTest::keyClick(box, Qt::Key_Tab);
+  EXPECT_EQ(exits.count(), 1);
+}
+
 TEST(SpinEditTest, SettingAValueLimitsIt) {
   TISpinEdit i;
   i.SetMinValue(1);

@@ -1,22 +1,17 @@
 // "GHG coefficients": the mass-based 100-year global-warming potentials that turn the methane and
-// nitrous oxide emitted into CO2 equivalents.
+// nitrous oxide emitted into CO2 equivalents, typed or taken from a named assessment report.
 #pragma once
 
 #include <QDialog>
 
 #include "farm/KWSimTypes.h"
 
+class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QPushButton;
 
 namespace verda::ui {
-
-inline constexpr const char* CaptionCH4toCO2e = "CO2 equivalent for methane, kg CO2e / kg CH4 (100-year GWP)";
-inline constexpr const char* CaptionN2OtoCO2e = "CO2 equivalent for nitrous oxide, kg CO2e / kg N2O (100-year GWP)";
-inline constexpr const char* ExplainCH4 =
-    "The CO2 equivalent coefficient converts atmospheric CH4 emissions to CO2e on a mass basis.";
-inline constexpr const char* ExplainN2O =
-    "The CO2 equivalent coefficient converts atmospheric N2O emissions to CO2e on a mass basis.";
 
 class TFrmGHGfactors : public QDialog {
   Q_OBJECT
@@ -28,12 +23,18 @@ class TFrmGHGfactors : public QDialog {
   // the simulation and recomputes the CO2e results); Cancel returns false and changes nothing.
   bool execute(TGHGfactors& GHGfactors);
 
+  // "Preset:": the assessment reports' factors, then "Custom" for any other values.
+  QComboBox* PresetBox() const { return FPreset; }
   QDoubleSpinBox* CH4Edit() const { return FCH4; }
   QDoubleSpinBox* N2OEdit() const { return FN2O; }
   QPushButton* OkButton() const { return FOk; }
   QPushButton* CancelButton() const { return FCancel; }
 
  private:
+  void ShowPresetOfFields();
+
+  QComboBox* FPreset;
+  QLabel* FSource;
   QDoubleSpinBox* FCH4;
   QDoubleSpinBox* FN2O;
   QPushButton* FOk;

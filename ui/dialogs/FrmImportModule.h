@@ -6,6 +6,8 @@
 #include "io/XmlValues.h"
 #include "ui/dialogs/NameDialog.h"
 
+class QLabel;
+
 namespace verda::ui {
 
 inline constexpr const char* MsgNameExists = "A parameter set with this name already exists.";
@@ -29,10 +31,10 @@ class TFrmImportModule : public TNameDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  class QLabel* FFile;
-  class QLabel* FAuthor;
-  class QLabel* FModel;
-  class QLabel* FSaved;
+  QLabel* FFile;
+  QLabel* FAuthor;
+  QLabel* FModel;
+  QLabel* FSaved;
   TVDFrmOptions* FOptions = nullptr;
 };
 

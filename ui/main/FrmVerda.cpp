@@ -1,15 +1,279 @@
 #include "ui/main/FrmVerda.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "io/ProgramVersion.h"
+#include "ui/Prompter.h"
+#include "ui/dialogs/FrmAbout.h"
+#include "ui/main/PageSimulation.h"
+#include "ui/main/ResultsGrid.h"
+
 namespace verda::ui {
 
-TFrmVerda::TFrmVerda(Integer model, QWidget* parent)
-    : QMainWindow(parent), FFrmOptions(std::make_unique<TVDFrmOptions>(model)) {
-  FFrmOptions->ReadFromReg();
-  setWindowTitle(QString::fromStdString(FFrmOptions->ProgNameFull()));
-  setAccessibleName(windowTitle());
-  resize(1280, 720);
+namespace {
+
+const char* const PageCaptions[pgCount] = {"Overview", "Simulation", "Climate", "Paddocks", "Management", "Biophysics"};
+
+QAction* Action(QObject* parent, const QString& text, const QString& hint = {}) {
+  auto* a = new QAction(text, parent);
+  if (!hint.isEmpty()) a->setToolTip(hint);
+  return a;
 }
 
-TFrmVerda::~TFrmVerda() = default;
+// A page the farm description fills: its place in the page control, reachable from the toolbar.
+QWidget* FarmPage(const QString& caption) {
+  auto* page = new QWidget;
+  page->setObjectName(caption);
+  page->setAccessibleName(caption);
+  return page;
+}
+
+}  // namespace
+
+TFrmVerda::TFrmVerda(Integer model, const QStringList& files, QWidget* parent)
+    : QMainWindow(parent),
+      FFrmOptions(std::make_unique<TVDFrmOptions>(model)),
+      FStorage(std::make_unique<TStorage>()),
+      FCommandLineFiles(files),
+      FRunWorker(new TRunWorker(this)) {
+  FFrmOptions->ReadFromReg();
+  FFrmOptions->SetShowBal(FFrmOptions->kw());
+  FKWsim = std::make_unique<TKWsim>(FFrmOptions->ModelNo());
+  FGrStuff.SetKWsim(FKWsim.get());
+  FGrStuff.SetMilkUnits_L(FFrmOptions->MilkUnits_L());
+  FGrStuff.Init();
+  FLayout.Assign(FFrmOptions->GetCurrentLayout());
+  FxlExport.SetFrmOptions(FFrmOptions.get());
+  FxlExport.SetKWsim(FKWsim.get());
+  FxlExport.SetStorage(FStorage.get());
+  const TProgramVersion version = ProgramVersion();
+  FVersion = QString::fromStdString(version.Text);
+  FVersionShort = QString("%1.%2.%3").arg(version.Parts[0]).arg(version.Parts[1]).arg(version.Parts[2]);
+
+  BuildMenus();
+  BuildToolbar();
+  BuildPages();
+  connect(FRunWorker, &TRunWorker::Progress, FPageSimulation, &TPageSimulation::ShowProgress);
+  connect(FRunWorker, &TRunWorker::Year, FPageSimulation, &TPageSimulation::ShowYear);
+  connect(FRunWorker, &TRunWorker::Finished, this, &TFrmVerda::RunFinished);
+  connect(FRunWorker, &TRunWorker::StoreReset, this, [this] {
+    FSimRun = false;
+    FResultsGrid->ShowResults(nullptr);
+  });
+
+  FFileName = QString::fromStdString(FFrmOptions->UntitledFileName());
+  RefillPages();
+  RefreshCaption();
+  FillReopenMenu();
+  RestorePosition();
+}
+
+TFrmVerda::~TFrmVerda() {
+  // A run still going ends without its message: the window is going away.
+  FRunWorker->disconnect(this);
+  FRunWorker->StopAndWait();
+  FFrmOptions->SaveToReg();
+}
+
+void TFrmVerda::BuildMenus() {
+  QMenu* file = menuBar()->addMenu("&File");
+  QAction* newSim = file->addAction("&New");
+  QAction* open = file->addAction("&Open...");
+  open->setShortcut(QKeySequence("Ctrl+O"));
+  FReopenMenu = file->addMenu("&Reopen");
+  QAction* save = file->addAction("&Save");
+  save->setShortcut(QKeySequence("Ctrl+S"));
+  QAction* saveAs = file->addAction("Save &as...");
+  QAction* exportResults = file->addAction("Export simulation results...");
+  file->addSeparator();
+  QAction* exitProgram = file->addAction("&Exit");
+  connect(newSim, &QAction::triggered, this, [this] {
+    if (AskSaveChanges()) NewSimulation();
+  });
+  connect(open, &QAction::triggered, this, &TFrmVerda::OpenCommand);
+  connect(save, &QAction::triggered, this, [this] { SaveSimulation(false); });
+  connect(saveAs, &QAction::triggered, this, [this] { SaveSimulation(true); });
+  connect(exportResults, &QAction::triggered, this, &TFrmVerda::ExportCommand);
+  connect(exitProgram, &QAction::triggered, this, &QWidget::close);
+  FEditActions << newSim << open << FReopenMenu->menuAction() << save << saveAs << exportResults;
+
+  QMenu* options = menuBar()->addMenu("&Options");
+  QAction* milk = options->addAction("Milk units...");
+  QAction* ghg = options->addAction("CO2e coefficients...");
+  QAction* graphs = options->addAction("&Graphs...");
+  connect(milk, &QAction::triggered, this, &TFrmVerda::MilkUnitsCommand);
+  connect(ghg, &QAction::triggered, this, &TFrmVerda::GHGCommand);
+  connect(graphs, &QAction::triggered, this, &TFrmVerda::GraphOptionsCommand);
+  FEditActions << milk << ghg << graphs;
+
+  QMenu* help = menuBar()->addMenu("&Help");
+  help->addAction("&Help");
+  help->addAction("&Documentation");
+  QAction* about = help->addAction("&About " + QString::fromStdString(FFrmOptions->ProgNameFull()) + "...");
+  connect(about, &QAction::triggered, this, [this] {
+    TFrmAbout dialog(this);
+    dialog.execute(QString::fromStdString(FFrmOptions->ProgNameFull()));
+  });
+}
+
+void TFrmVerda::BuildToolbar() {
+  QToolBar* bar = addToolBar("Toolbar");
+  bar->setObjectName("Toolbar");
+  bar->setAccessibleName("Toolbar");
+  bar->setMovable(false);
+  bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  QStyle* s = style();
+  QAction* newSim = Action(this, "New", "New");
+  newSim->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+  QAction* open = Action(this, "Open", "Open (Ctrl+O)");
+  open->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+  QAction* save = Action(this, "Save", "Save (Ctrl+S)");
+  save->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+  QAction* exportData = Action(this, "Export", "Export data");
+  exportData->setIcon(s->standardIcon(QStyle::SP_ArrowRight));
+  for (QAction* a : {newSim, open, save, exportData}) {
+    bar->addAction(a);
+    bar->widgetForAction(a)->setAccessibleName(a->text());
+    bar->widgetForAction(a)->setObjectName(a->text());
+  }
+  connect(newSim, &QAction::triggered, this, [this] {
+    if (AskSaveChanges()) NewSimulation();
+  });
+  connect(open, &QAction::triggered, this, &TFrmVerda::OpenCommand);
+  connect(save, &QAction::triggered, this, [this] { SaveSimulation(false); });
+  connect(exportData, &QAction::triggered, this, &TFrmVerda::ExportCommand);
+  FEditActions << newSim << open << save << exportData;
+
+  bar->addSeparator();
+  FPageButtons = new QButtonGroup(this);
+  FPageButtons->setExclusive(true);
+  for (int p = 0; p < pgCount; ++p) {
+    auto* b = new QToolButton(bar);
+    b->setText(PageCaptions[p]);
+    b->setObjectName(PageCaptions[p]);
+    b->setAccessibleName(PageCaptions[p]);
+    b->setToolTip(PageCaptions[p]);
+    b->setCheckable(true);
+    // The button of the shown page is drawn in blue.
+    b->setStyleSheet("QToolButton:checked { color: blue; font-weight: bold; }");
+    FPageButtons->addButton(b, p);
+    bar->addWidget(b);
+  }
+  connect(FPageButtons, &QButtonGroup::idClicked, this, [this](int id) { ShowPage(static_cast<TMainPage>(id)); });
+}
+
+void TFrmVerda::BuildPages() {
+  FPages = new QStackedWidget(this);
+  FPageSimulation = new TPageSimulation;
+  FResultsGrid = new TResultsGrid(*FFrmOptions, FGrStuff, FLayout, FPageSimulation);
+  FPageSimulation->ResultsPlace()->addWidget(FResultsGrid);
+  connect(FResultsGrid, &TResultsGrid::PaddockShown, this, [this](Integer pdk) {
+    if (pdk >= 1 && pdk <= MaxPaddocks) FGrStuff.UpdateSpeciesGraphs(pdk);
+  });
+  for (int p = 0; p < pgCount; ++p)
+    FPages->addWidget(p == pgSimulation ? FPageSimulation : FarmPage(PageCaptions[p]));
+  setCentralWidget(FPages);
+  connect(FPageSimulation, &TPageSimulation::Edited, this, &TFrmVerda::PageEdited);
+  connect(FPageSimulation->Run(), &QPushButton::clicked, this, &TFrmVerda::StartRun);
+  connect(FPageSimulation->Stop(), &QPushButton::clicked, FRunWorker, &TRunWorker::Stop);
+  ShowPage(pgOverview);
+}
+
+QWidget* TFrmVerda::Page(TMainPage page) const { return FPages->widget(page); }
+
+TMainPage TFrmVerda::ShownPage() const { return static_cast<TMainPage>(FPages->currentIndex()); }
+
+void TFrmVerda::ShowPage(TMainPage page) {
+  FPageButtons->button(page)->setChecked(true);
+  if (FPages->currentIndex() != page) FPages->setCurrentIndex(page);
+}
+
+// The stored position is taken when its left edge keeps the window within the monitors' width and
+// its top lies on a monitor; otherwise the window is centred on the screen.
+void TFrmVerda::RestorePosition() {
+  const TVDFrmOptions& o = *FFrmOptions;
+  if (o.MainFormWidth() > 0 && o.MainFormHeight() > 0) resize(o.MainFormWidth(), o.MainFormHeight());
+  else resize(1280, 800);
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (screens.isEmpty()) return;
+  int minLeft = screens.front()->geometry().left();
+  int maxLeft = minLeft;
+  bool topVisible = false;
+  for (const QScreen* s : screens) {
+    const QRect g = s->geometry();
+    minLeft = std::min(minLeft, g.left());
+    maxLeft = std::max(maxLeft, g.left() + g.width() - width());
+    topVisible = topVisible || (o.MainFormTop() >= g.top() && o.MainFormTop() < g.top() + g.height());
+  }
+  if (o.MainFormLeft() >= minLeft && o.MainFormLeft() <= maxLeft && topVisible) {
+    move(o.MainFormLeft(), o.MainFormTop());
+    return;
+  }
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  move(screen.center() - QPoint(width() / 2, height() / 2));
+}
+
+void TFrmVerda::RefreshCaption() {
+  const QString name = FFileName.section('/', -1);
+  // The program's name last, as the desktop's window titles end.
+  setWindowTitle(name + (FDirty ? " *" : "") + " - " + QString::fromStdString(FFrmOptions->ProgNameFull()));
+  setAccessibleName(windowTitle());
+}
+
+void TFrmVerda::SetDirty(bool value) {
+  FDirty = value;
+  RefreshCaption();
+}
+
+void TFrmVerda::PageEdited() {
+  if (!FFormSet) return;
+  FPageSimulation->FromControls(*FKWsim);
+  SetDirty(true);
+}
+
+void TFrmVerda::RefillPages() {
+  FFormSet = false;
+  FPageSimulation->ToControls(*FKWsim);
+  FFormSet = true;
+}
+
+void TFrmVerda::MovePagesToSim() { FPageSimulation->FromControls(*FKWsim); }
+
+void TFrmVerda::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (FFirstShown) return;
+  FFirstShown = true;
+  if (!FFrmOptions->StartMessage().empty())
+    Prompter::Current().Message(TMessageKind::Error, QString::fromStdString(FFrmOptions->StartMessage()));
+  ShowPage(pgOverview);
+  for (const QString& f : FCommandLineFiles)
+    if (QFileInfo(f).isFile()) OpenSimulation(QFileInfo(f).absoluteFilePath());
+  raise();
+  activateWindow();
+}
+
+void TFrmVerda::closeEvent(QCloseEvent* event) {
+  FRunWorker->StopAndWait();
+  if (!AskSaveChanges()) {
+    event->ignore();
+    return;
+  }
+  const QRect g = normalGeometry();
+  FFrmOptions->SetMainFormBounds(g.left(), g.top(), g.width(), g.height());
+  event->accept();
+}
 
 }  // namespace verda::ui

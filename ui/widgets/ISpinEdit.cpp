@@ -47,4 +47,13 @@ bool TISpinEdit::NumberCharacter(QChar c) const {
   return c.isDigit() || c == u'+' || c == u'-' || c == u' ';
 }
 
+QString TISpinEdit::WidestText() const {
+  QString w = QStringLiteral("0000");
+  for (const Integer v : {FMinValue, FMaxValue}) {
+    const QString t = QString::number(v);
+    if (t.size() > w.size()) w = t;
+  }
+  return w;
+}
+
 }  // namespace verda::ui

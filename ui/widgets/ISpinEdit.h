@@ -14,9 +14,15 @@ class TISpinEdit : public TSpinEditBase {
   explicit TISpinEdit(QWidget* parent = nullptr);
 
   Integer MinValue() const { return FMinValue; }
-  void SetMinValue(Integer v) { FMinValue = v; }
+  void SetMinValue(Integer v) {
+    FMinValue = v;
+    updateGeometry();
+  }
   Integer MaxValue() const { return FMaxValue; }
-  void SetMaxValue(Integer v) { FMaxValue = v; }
+  void SetMaxValue(Integer v) {
+    FMaxValue = v;
+    updateGeometry();
+  }
   Integer Increment() const { return FIncrement; }
   void SetIncrement(Integer v) { FIncrement = v; }
 
@@ -31,6 +37,7 @@ class TISpinEdit : public TSpinEditBase {
   void StepValue(int steps) override;
   void Reformat() override;
   bool NumberCharacter(QChar c) const override;
+  QString WidestText() const override;
 
  private:
   Integer FMinValue = 0;

@@ -32,6 +32,7 @@ void TSSpinEdit::SetIncrement(Single v) {
   const Single current = Value();
   FIncrement = v;
   SetValue(current);
+  updateGeometry();
 }
 
 int TSSpinEdit::Decimals() const {
@@ -65,6 +66,15 @@ void TSSpinEdit::Reformat() { SetValue(Value()); }
 
 bool TSSpinEdit::NumberCharacter(QChar c) const {
   return c.isDigit() || c == u'+' || c == u'-' || c == u'.' || c == u',' || c == u'e' || c == u'E' || c == u' ';
+}
+
+QString TSSpinEdit::WidestText() const {
+  QString w = QString::fromStdString(FormatFixed(100, 0, Decimals()));
+  for (const Single v : {FMinValue, FMaxValue}) {
+    const QString t = QString::fromStdString(FormatFixed(v, 0, Decimals()));
+    if (t.size() > w.size()) w = t;
+  }
+  return w;
 }
 
 }  // namespace verda::ui

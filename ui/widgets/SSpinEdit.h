@@ -15,9 +15,15 @@ class TSSpinEdit : public TSpinEditBase {
   explicit TSSpinEdit(QWidget* parent = nullptr);
 
   Single MinValue() const { return FMinValue; }
-  void SetMinValue(Single v) { FMinValue = v; }
+  void SetMinValue(Single v) {
+    FMinValue = v;
+    updateGeometry();
+  }
   Single MaxValue() const { return FMaxValue; }
-  void SetMaxValue(Single v) { FMaxValue = v; }
+  void SetMaxValue(Single v) {
+    FMaxValue = v;
+    updateGeometry();
+  }
   Single Increment() const { return FIncrement; }
   // Sets the step and shows the value with the decimals it calls for.
   void SetIncrement(Single v);
@@ -32,6 +38,7 @@ class TSSpinEdit : public TSpinEditBase {
   void StepValue(int steps) override;
   void Reformat() override;
   bool NumberCharacter(QChar c) const override;
+  QString WidestText() const override;
 
  private:
   Single FMinValue = 0;

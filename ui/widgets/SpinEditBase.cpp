@@ -1,6 +1,10 @@
 #include "ui/widgets/SpinEditBase.h"
 
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 namespace verda::ui {
 
@@ -20,6 +24,18 @@ void TSpinEditBase::stepBy(int steps) {
     emit OnDownClick();
 }
 
+QSize TSpinEditBase::sizeHint() const {
+  ensurePolished();
+  const QFontMetrics fm(font());
+  const int h = lineEdit()->sizeHint().height();
+  const int w = fm.horizontalAdvance(WidestText() + u' ') + 2;
+  QStyleOptionSpinBox opt;
+  initStyleOption(&opt);
+  return style()->sizeFromContents(QStyle::CT_SpinBox, &opt, QSize(w, h), this);
+}
+
+QSize TSpinEditBase::minimumSizeHint() const { return sizeHint(); }
+
 QAbstractSpinBox::StepEnabled TSpinEditBase::stepEnabled() const {
   return isReadOnly() ? StepNone : (StepUpEnabled | StepDownEnabled);
 }
@@ -33,9 +49,11 @@ QValidator::State TSpinEditBase::validate(QString& input, int&) const {
 void TSpinEditBase::fixup(QString&) const {}
 
 void TSpinEditBase::focusOutEvent(QFocusEvent* event) {
-  Reformat();
+  // Another window or a pop-up taking the focus is not leaving the control.
+  const bool leaving = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+  if (leaving) Reformat();
   QAbstractSpinBox::focusOutEvent(event);
-  emit OnExit();
+  if (leaving) emit OnExit();
 }
 
 }  // namespace verda::ui

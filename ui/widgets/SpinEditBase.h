@@ -14,6 +14,9 @@ class TSpinEditBase : public QAbstractSpinBox {
   explicit TSpinEditBase(QWidget* parent = nullptr);
 
   void stepBy(int steps) override;
+  // Wide enough for the widest value of the limits.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  signals:
   void OnUpClick();
@@ -27,6 +30,8 @@ class TSpinEditBase : public QAbstractSpinBox {
   virtual void Reformat() = 0;
   // Characters a number of this control may hold; other keys are ignored.
   virtual bool NumberCharacter(QChar c) const = 0;
+  // The widest text the value may need.
+  virtual QString WidestText() const = 0;
 
   StepEnabled stepEnabled() const override;
   QValidator::State validate(QString& input, int& pos) const override;

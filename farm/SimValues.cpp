@@ -1,0 +1,41 @@
+#include "farm/SimValues.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "model/ClimateChecks.h"
+
+namespace verda {
+
+namespace {
+
+std::string Number(Single v) {
+  char buffer[32];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return std::string(buffer, r.ptr);
+}
+
+}  // namespace
+
+std::string ImpossibleSimValue(const TKWsim& sim) {
+  bool any = false;
+  for (Integer p = 1; p <= MaxPaddocks; ++p) {
+    const bool used = sim.Single_pdk_sim() ? p == sim.Single_pdk() : sim.ImplementPaddock(p);
+    if (!used) continue;
+    any = true;
+    const Single area = sim.Paddock(p).Params().area;
+    if (!(area > 0 && area <= MaxPaddockArea))
+      return "The area of paddock " + std::to_string(p) + ", " + Number(area) + " ha, is not above 0 and at most " +
+             Number(MaxPaddockArea) + " ha";
+  }
+  if (!any) return "The farm has no paddock taking part: implement at least one";
+  if (sim.MP_HoldingPdk() < 1 || sim.MP_HoldingPdk() > MaxPaddocks)
+    return "The holding paddock " + std::to_string(sim.MP_HoldingPdk()) + " is not a paddock from 1 to " +
+           std::to_string(MaxPaddocks);
+  if (sim.VDOptions().SimLoops > MaxSimLoops)
+    return "The passes over the period, " + std::to_string(sim.VDOptions().SimLoops) + ", are more than " +
+           std::to_string(MaxSimLoops);
+  return ImpossibleClimateParam(sim.Climate().Params());
+}
+
+}  // namespace verda
