@@ -154,7 +154,7 @@ TEST(ClimatePageTest, EverySettingTypedOnThePageIsSavedAndFoundAgainInAFreshPage
         if (auto* i = qobject_cast<TISpinEdit*>(box)) shown = i->Value();
         if (auto* f = qobject_cast<TSSpinEdit*>(box)) shown = f->Value();
       }
-    EXPECT_NEAR(shown, std::atof(s.Typed), 1e-4) << s.Control;
+    EXPECT_NEAR(shown, QString(s.Typed).toDouble(), 1e-4) << s.Control;
   }
   EXPECT_FALSE(fresh.Named<QCheckBox>("Constant for each month")->isChecked());
   EXPECT_FALSE(fresh.Named<QCheckBox>("Use constant wind speed")->isChecked());

@@ -27,6 +27,7 @@
 #include "ScriptedPrompter.h"
 #include "ui/dialogs/FrmGHGfactors.h"
 #include "ui/dialogs/FrmGraphOptions.h"
+#include "ui/editors/FrmPlant.h"
 #include "ui/dialogs/FrmMilkUnits.h"
 #include "ui/dialogs/FrmxlExport.h"
 #include "ui/main/PageSimulation.h"
@@ -513,6 +514,29 @@ TEST_F(FrmVerdaTest, ExportWindowAfterARunAndGraphSettingsFromTheOptionsMenu) {
   });
   graphs->trigger();
   EXPECT_EQ(w.FrmOptions().GetGrLineWd(1), before + 1);
+}
+
+// The Biophysics page's Pasture button opens the plant editor; closing it after browsing changes
+// nothing of the simulation.
+TEST_F(FrmVerdaTest, PastureButtonOpensThePlantEditor) {
+  TFrmVerda w(1);
+  Show(w);
+  Click(w.PageButtons()->button(pgBiophysics));
+  QPushButton* pasture = nullptr;
+  for (QPushButton* b : w.Page(pgBiophysics)->findChildren<QPushButton*>())
+    if (b->text() == "Pasture") pasture = b;
+  ASSERT_NE(pasture, nullptr);
+  bool editorShown = false;
+  QTimer::singleShot(0, [&editorShown] {
+    auto* editor = qobject_cast<TFrmPlant*>(QApplication::activeModalWidget());
+    ASSERT_NE(editor, nullptr);
+    editorShown = true;
+    for (QPushButton* b : editor->findChildren<QPushButton*>())
+      if (b->text() == "Close") QTest::mouseClick(b, Qt::LeftButton);
+  });
+  Click(pasture);
+  EXPECT_TRUE(editorShown);
+  EXPECT_FALSE(w.Dirty());
 }
 
 TEST_F(FrmVerdaTest, RunWithoutClimateIsRefused) {

@@ -19,6 +19,8 @@
 #include "io/ProgramVersion.h"
 #include "ui/Prompter.h"
 #include "ui/dialogs/FrmAbout.h"
+#include "io/ParamSetFilesLibrary.h"
+#include "ui/editors/FrmPlant.h"
 #include "ui/main/PageSimulation.h"
 #include "ui/main/ResultsGrid.h"
 #include "ui/pages/BiophysicsPage.h"
@@ -214,6 +216,8 @@ void TFrmVerda::BuildPages() {
   connect(FClimatePage, &TClimatePage::Changed, this, [this] { SetDirty(true); });
   connect(FClimatePage, &TClimatePage::ClimateReset, this, [this] { FSimRun = false; });
   connect(FPaddocksPage, &TPaddocksPage::Changed, this, [this] { SetDirty(true); });
+  connect(FBiophysicsPage, &TBiophysicsPage::PastureClicked, this, [this] { PlantEditorCommand(pkPasture); });
+  connect(FBiophysicsPage, &TBiophysicsPage::CropClicked, this, [this] { PlantEditorCommand(pkCrop); });
   connect(FPageSimulation->Run(), &QPushButton::clicked, this, &TFrmVerda::StartRun);
   connect(FPageSimulation->Stop(), &QPushButton::clicked, FRunWorker, &TRunWorker::Stop);
   ShowPage(pgOverview);
@@ -283,6 +287,21 @@ void TFrmVerda::RefillPages() {
   FPaddocksPage->SetPdkEdit(pdk_edit);
   FPaddocksPage->ToControls();
   FFormSet = true;
+}
+
+// The plant editor over the simulation's climate; when the user's library changed, the paddocks'
+// user sets are read again from it and the selectors refilled.
+void TFrmVerda::PlantEditorCommand(Integer kind) {
+  MovePagesToSim();
+  TFrmPlant editor(*FFrmOptions, kind, &FKWsim->Climate(), this);
+  if (!editor.execute()) return;
+  std::vector<TKWPaddock*> paddocks;
+  for (Integer p = 1; p <= MaxPaddocks; ++p) paddocks.push_back(&FKWsim->Paddock(p));
+  std::string message;
+  if (!RefreshUserSets(*FFrmOptions, paddocks, message))
+    Prompter::Current().Message(TMessageKind::Warning, QString::fromStdString(message));
+  RefillPages();
+  SetDirty(true);
 }
 
 void TFrmVerda::MovePagesToSim() {

@@ -84,6 +84,7 @@ class TFrmVerda : public QMainWindow {
   // Pages and the simulation.
   void RefillPages();
   void MovePagesToSim();
+  void PlantEditorCommand(Integer kind);
   void PageEdited();
   void SetDirty(bool value);
   void RefreshCaption();
