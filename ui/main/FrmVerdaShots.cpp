@@ -1,5 +1,5 @@
-// The screenshot run's picture of the results grid: the example simulation opened in a main window
-// and run from its Run button, the Simulation page showing the nine graphs of the default layout.
+// The screenshot run's pictures of the main window with the example simulation opened: the results
+// grid after a run from the Run button (the nine graphs of the default layout), and the farm pages.
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QEventLoop>
@@ -24,6 +24,19 @@ const TShotRegistration shot("ResultsGrid", [](TFrmVerda&) -> std::unique_ptr<QW
   loop.exec();
   return w;
 });
+
+// The example opened in a main window of the screen's size, showing one page.
+std::unique_ptr<QWidget> ExampleOnPage(TMainPage page) {
+  auto w = std::make_unique<TFrmVerda>(1, QStringList{QString(VERDA_EXAMPLES_DIR) + "/default.rvsx"});
+  w->resize(1366, 768);
+  w->show();
+  w->PageButtons()->button(page)->click();
+  return w;
+}
+
+const TShotRegistration climate("PageClimate", [](TFrmVerda&) { return ExampleOnPage(pgClimate); });
+const TShotRegistration paddocks("PagePaddocks", [](TFrmVerda&) { return ExampleOnPage(pgPaddocks); });
+const TShotRegistration biophysics("PageBiophysics", [](TFrmVerda&) { return ExampleOnPage(pgBiophysics); });
 
 }  // namespace
 

@@ -86,7 +86,7 @@ QWidget* TClimatePage::BuildSILO() {
   auto* file = NewFormGroup("SILO climate file", form);
   Btn_LoadSILO = Named(new QPushButton("Load..."), "Load SILO file");
   Lbl_SILOFile = new QLabel;
-  Lbl_SILOFile->setWordWrap(true);
+  Lbl_SILOFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
   form->addRow(Btn_LoadSILO, Lbl_SILOFile);
   form->addRow(new QLabel("The file must be in the SILO \"Standard including FAO56 Reference Evapotranspiration\" "
                           "layout. Wind speed and CO2 are not in the file: the constant values below are used."));
@@ -126,7 +126,7 @@ QWidget* TClimatePage::BuildWorksheet() {
   Btn_Open_ExcelClimateFile = Named(new QPushButton("Open..."), "Open workbook");
   BitBtn_ReadExcelClimateData = Named(new QPushButton("Read"), "Read");
   Lbl_ExcelFile = new QLabel;
-  Lbl_ExcelFile->setWordWrap(true);
+  Lbl_ExcelFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Btn_Open_ExcelClimateFile);
   buttons->addWidget(BitBtn_ReadExcelClimateData);
