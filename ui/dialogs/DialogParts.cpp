@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -27,6 +30,17 @@ QPoint KeptOnScreen(int x, int y, const QSize& size) {
 QPoint CentredOn(const QWidget& over, const QSize& size) {
   const QRect frame = over.frameGeometry();
   return {frame.center().x() - size.width() / 2, frame.center().y() - size.height() / 2};
+}
+
+QHBoxLayout* NewOkCancelRow(QDialog& dialog, QPushButton* ok, QPushButton* cancel) {
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  return buttons;
 }
 
 }  // namespace verda::ui

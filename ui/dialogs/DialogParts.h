@@ -6,8 +6,11 @@
 #include <QString>
 #include <QWidget>
 
-class QValidator;
+class QDialog;
+class QHBoxLayout;
 class QObject;
+class QPushButton;
+class QValidator;
 
 namespace verda::ui {
 
@@ -23,6 +26,9 @@ inline constexpr const char* NameCharacters =
     "THEQUICKBROWNFOXJUMPSOVERTHELAZYDOGthequickbrownfoxjumpsoverthelazydog 1234567890.";
 // A validator that refuses every other character (typed or pasted), owned by parent.
 QValidator* NewNameValidator(QObject* parent);
+
+// The row of OK (the default button, accepting) and Cancel (rejecting), right-aligned.
+QHBoxLayout* NewOkCancelRow(QDialog& dialog, QPushButton* ok, QPushButton* cancel);
 
 // The top-left corner nearest to (x, y) at which a window of the given size lies wholly on the
 // screen that holds (x, y) (or the primary screen).

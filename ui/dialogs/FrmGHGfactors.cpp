@@ -76,13 +76,7 @@ TFrmGHGfactors::TFrmGHGfactors(QWidget* parent)
   AddFactor(layout, this, N2OFactorCaption, FN2O, N2OFactorExplanation);
   connect(FCH4, &QDoubleSpinBox::valueChanged, this, [this] { ShowPresetOfFields(); });
   connect(FN2O, &QDoubleSpinBox::valueChanged, this, [this] { ShowPresetOfFields(); });
-  FOk->setDefault(true);
-  connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(FOk);
-  buttons->addWidget(FCancel);
+  auto* buttons = NewOkCancelRow(*this, FOk, FCancel);
   layout->addLayout(buttons);
   setMinimumWidth(480);
 }

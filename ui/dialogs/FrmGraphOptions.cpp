@@ -121,13 +121,7 @@ TFrmGraphOptions::TFrmGraphOptions(QWidget* parent)
   auto* body = new QHBoxLayout;
   body->addLayout(settings);
   body->addWidget(area, 1);
-  FOk->setDefault(true);
-  connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(FOk);
-  buttons->addWidget(FCancel);
+  auto* buttons = NewOkCancelRow(*this, FOk, FCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body, 1);
   layout->addLayout(buttons);

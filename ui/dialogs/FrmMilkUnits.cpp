@@ -25,13 +25,7 @@ TFrmMilkUnits::TFrmMilkUnits(QWidget* parent)
   connect(FSolids, &QCheckBox::toggled, this, [this](bool on) {
     if (on) FLitres->setChecked(false);
   });
-  FOk->setDefault(true);
-  connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(FOk);
-  buttons->addWidget(FCancel);
+  auto* buttons = NewOkCancelRow(*this, FOk, FCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FLitres);
   layout->addWidget(FSolids);
