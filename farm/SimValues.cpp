@@ -1,21 +1,11 @@
 #include "farm/SimValues.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "model/ClimateChecks.h"
+#include "model/KWUtils.h"
 
 namespace verda {
-
-namespace {
-
-std::string Number(Single v) {
-  char buffer[32];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return std::string(buffer, r.ptr);
-}
-
-}  // namespace
 
 std::string ImpossibleSimValue(const TKWsim& sim) {
   bool any = false;
@@ -25,8 +15,8 @@ std::string ImpossibleSimValue(const TKWsim& sim) {
     any = true;
     const Single area = sim.Paddock(p).Params().area;
     if (!(area > 0 && area <= MaxPaddockArea))
-      return "The area of paddock " + std::to_string(p) + ", " + Number(area) + " ha, is not above 0 and at most " +
-             Number(MaxPaddockArea) + " ha";
+      return "The area of paddock " + std::to_string(p) + ", " + FormatShortest(area) + " ha, is not above 0 and at most " +
+             FormatShortest(MaxPaddockArea) + " ha";
   }
   if (!any) return "The farm has no paddock taking part: implement at least one";
   if (sim.MP_HoldingPdk() < 1 || sim.MP_HoldingPdk() > MaxPaddocks)

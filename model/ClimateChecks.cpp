@@ -1,6 +1,5 @@
 #include "model/ClimateChecks.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "model/KWUtils.h"
@@ -8,12 +7,6 @@
 namespace verda {
 
 namespace {
-
-std::string Number(Single v) {
-  char buffer[32];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return std::string(buffer, r.ptr);
-}
 
 std::string DayText(TDateTime d) {
   const TDateParts p = DecodeDate(d);
@@ -25,9 +18,9 @@ std::string DayText(TDateTime d) {
 
 std::string ImpossibleClimateParam(const TClimateParams& p) {
   if (!(p.CO2_const_value > 0) || !std::isfinite(p.CO2_const_value))
-    return "The CO2 concentration " + Number(p.CO2_const_value) + " ppm is not above 0";
+    return "The CO2 concentration " + FormatShortest(p.CO2_const_value) + " ppm is not above 0";
   if (!(p.WS_const_value >= 0) || !std::isfinite(p.WS_const_value))
-    return "The wind speed " + Number(p.WS_const_value) + " m/s is not a speed of 0 or more";
+    return "The wind speed " + FormatShortest(p.WS_const_value) + " m/s is not a speed of 0 or more";
   for (int m = 0; m <= 12; ++m)
     if (p.RainHours[m] < 1 || p.RainHours[m] > 24)
       return "The rain hours " + std::to_string(p.RainHours[m]) + (m == 0 ? "" : " of month " + std::to_string(m)) +
@@ -37,9 +30,9 @@ std::string ImpossibleClimateParam(const TClimateParams& p) {
 
 std::string ImpossibleClimateRecord(TClimate& climate) {
   const TClimateParams& p = climate.Params();
-  if (!(std::fabs(p.lat) <= 90)) return "The latitude " + Number(p.lat) + " is beyond the poles (-90 to 90)";
+  if (!(std::fabs(p.lat) <= 90)) return "The latitude " + FormatShortest(p.lat) + " is beyond the poles (-90 to 90)";
   if (!(p.elevation >= LowestElevation) || !std::isfinite(p.elevation))
-    return "The elevation " + Number(p.elevation) + " m is below the lowest land (" + Number(LowestElevation) + " m)";
+    return "The elevation " + FormatShortest(p.elevation) + " m is below the lowest land (" + FormatShortest(LowestElevation) + " m)";
   const TDateTime today = climate.Today();
   std::string refused;
   const TClimateDates& dates = climate.Dates();
@@ -47,10 +40,10 @@ std::string ImpossibleClimateRecord(TClimate& climate) {
     climate.SetToday(d);
     const Single rain = climate.GetRain(), tmx = climate.GetTmx(), tmn = climate.GetTmn();
     if (!(rain >= 0))
-      refused = "The rain of " + DayText(d) + ", " + Number(rain) + " mm, is below 0";
+      refused = "The rain of " + DayText(d) + ", " + FormatShortest(rain) + " mm, is below 0";
     else if (!(tmx >= tmn - TemperatureRounding))
-      refused = "The maximum temperature of " + DayText(d) + ", " + Number(tmx) + " C, is below its minimum, " +
-                Number(tmn) + " C";
+      refused = "The maximum temperature of " + DayText(d) + ", " + FormatShortest(tmx) + " C, is below its minimum, " +
+                FormatShortest(tmn) + " C";
   }
   climate.SetToday(today);
   return refused;

@@ -182,6 +182,12 @@ double Percentile(double* values, int last, double q) {
   return values[Round(last * (q - 1) / 99)];
 }
 
+std::string FormatShortest(Single value) {
+  char buffer[32];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, r.ptr);
+}
+
 std::string FormatFixed(double value, int width, int precision) {
   char buf[400];
   const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, precision);

@@ -44,6 +44,8 @@ std::string FormatWhole(double value, double f);
 std::string FormatCell(double value, double f, int decimals);
 // C-style "%W.Pf" formatting that never depends on the locale.
 std::string FormatFixed(double value, int width, int precision);
+// The shortest text that reads back as the same single-precision value, with a full stop.
+std::string FormatShortest(Single value);
 
 extern const char* const MonthNames[12];
 
