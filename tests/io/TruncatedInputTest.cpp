@@ -57,6 +57,7 @@ TOutcome ReadSimulation(const fs::path& file) {
 
 TOutcome ReadWaterSet(const fs::path& file) {
   TKWwater water;
+  water.SetDefs();  // as every component the program reads a set into
   TFileProps props;
   TOutcome out;
   out.Read = LoadWaterFile(file.string(), kwWaterElement, props, water, &out.Message);
