@@ -27,18 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::ScriptedPrompter;
 using test::TTestWindow;
-
-template <class Spin>
-void TypeAndLeave(Spin* box, const QString& text) {
-  box->setFocus();
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(box, Qt::Key_Delete);
-  QTest::keyClicks(box, text);
-  QTest::keyClick(box, Qt::Key_Tab);
-}
-
-// A check box answers clicks on its box and its text only: click on the box.
-void ClickBox(QCheckBox* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
+using test::TypeAndLeave;
+using test::ClickBox;
 
 // A climate page in a window of its own with its own simulation, options and climate source.
 struct THostedPage {

@@ -29,17 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::ScriptedPrompter;
 using test::TTestWindow;
-
-template <class Spin>
-void TypeAndLeave(Spin* box, const QString& text) {
-  box->setFocus();
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(box, Qt::Key_Delete);
-  QTest::keyClicks(box, text);
-  QTest::keyClick(box, Qt::Key_Tab);
-}
-
-void ClickBox(QCheckBox* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
+using test::TypeAndLeave;
+using test::ClickBox;
 
 // Ticks the item of a check list as a user does: a click on its check box.
 void Tick(QListWidget* list, int row) {

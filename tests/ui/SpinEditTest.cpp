@@ -11,16 +11,7 @@ namespace {
 
 using test::ClickArrow;
 using test::TTestWindow;
-
-// Types text into the box as a user would (select all, type) and leaves it with Tab.
-template <class Spin>
-void TypeAndLeave(Spin* box, const QString& text) {
-  box->setFocus();
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(box, Qt::Key_Delete);
-  QTest::keyClicks(box, text);
-  QTest::keyClick(box, Qt::Key_Tab);
-}
+using test::TypeAndLeave;
 
 struct TIntCase {
   Integer Min, Max;

@@ -4,6 +4,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
@@ -45,5 +46,18 @@ inline QPoint ArrowCentre(QAbstractSpinBox* box, bool up) {
 inline void ClickArrow(QAbstractSpinBox* box, bool up) {
   QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, ArrowCentre(box, up));
 }
+
+// Types text into the box as a user would (select all, type) and leaves it with Tab.
+template <class Spin>
+void TypeAndLeave(Spin* box, const QString& text) {
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, text);
+  QTest::keyClick(box, Qt::Key_Tab);
+}
+
+// A check box answers clicks on its box and its text only: click on the box.
+inline void ClickBox(QCheckBox* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
 
 }  // namespace verda::ui::test
