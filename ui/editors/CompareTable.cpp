@@ -84,18 +84,36 @@ TCompareTable::TCompareTable(TRowsOfSet rows, QWidget* parent) : QWidget(parent)
   Clear();
 }
 
+void TCompareTable::SetLabels(const std::vector<TCompareRow>& rows) {
+  ASG_Compare->setRowCount(FirstValueRow + static_cast<int>(rows.size()));
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const TCompareRow& row = rows[static_cast<std::size_t>(r)];
+    QTableWidgetItem* label = Cell(row.Caption, Qt::AlignLeft);
+    QFont font = label->font();
+    font.setItalic(row.Heading);
+    label->setFont(font);
+    ASG_Compare->setItem(FirstValueRow + r, 0, label);
+  }
+}
+
+void TCompareTable::ShowLabels(const std::vector<TCompareRow>& rows) {
+  FKeepLabels = true;
+  SetLabels(rows);
+  ASG_Compare->resizeColumnsToContents();
+  ASG_Compare->resizeRowsToContents();
+}
+
 void TCompareTable::Display() {
   const auto [name, rows] = FRows();
-  if (Fasg_loaded == 0) {
-    ASG_Compare->setRowCount(FirstValueRow + static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-      ASG_Compare->setItem(FirstValueRow + r, 0, Cell(rows[static_cast<std::size_t>(r)].Caption, Qt::AlignLeft));
-  }
+  if (Fasg_loaded == 0) SetLabels(rows);
   ++Fasg_loaded;
   ASG_Compare->setColumnCount(Fasg_loaded + 1);
   ASG_Compare->setItem(1, Fasg_loaded, Cell(name, Qt::AlignHCenter));
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-    ASG_Compare->setItem(FirstValueRow + r, Fasg_loaded, Cell(rows[static_cast<std::size_t>(r)].Value, Qt::AlignRight));
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const TCompareRow& row = rows[static_cast<std::size_t>(r)];
+    if (!row.Heading && !row.Value.isEmpty())
+      ASG_Compare->setItem(FirstValueRow + r, Fasg_loaded, Cell(row.Value, Qt::AlignRight));
+  }
   Renumber();
 }
 
@@ -133,9 +151,11 @@ void TCompareTable::Copy() const {
 
 void TCompareTable::Clear() {
   Fasg_loaded = 0;
-  ASG_Compare->clear();
+  if (!FKeepLabels) {
+    ASG_Compare->clear();
+    ASG_Compare->setRowCount(FirstValueRow);
+  }
   ASG_Compare->setColumnCount(1);
-  ASG_Compare->setRowCount(FirstValueRow);
   Renumber();
 }
 

@@ -15,10 +15,12 @@ namespace verda::ui {
 
 class TISpinEdit;
 
-// One row of the comparison table: its caption and the set's value as shown.
+// One row of the comparison table: its caption and the set's value as shown. A heading row shows
+// its caption in italics and no value; a row with neither caption nor value stays empty.
 struct TCompareRow {
   QString Caption;
   QString Value;
+  bool Heading = false;
 };
 
 class TCompareTable : public QWidget {
@@ -32,6 +34,8 @@ class TCompareTable : public QWidget {
   int asg_loaded() const { return Fasg_loaded; }
   int asg_colcount() const { return Fasg_loaded + 1; }
   QTableWidget* Grid() const { return ASG_Compare; }
+  // Fills the label column before any set is shown; Clear then keeps it.
+  void ShowLabels(const std::vector<TCompareRow>& rows);
   // Row 0 numbers the sets, row 1 names them; the parameters follow.
   static constexpr int FirstValueRow = 2;
 
@@ -44,7 +48,10 @@ class TCompareTable : public QWidget {
   void Recolour();
   void Renumber();
 
+  void SetLabels(const std::vector<TCompareRow>& rows);
+
   TRowsOfSet FRows;
+  bool FKeepLabels = false;
   int Fasg_loaded = 0;
   QTableWidget* ASG_Compare = nullptr;
   TISpinEdit* ISE_RemoveASG = nullptr;

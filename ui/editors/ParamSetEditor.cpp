@@ -18,6 +18,7 @@
 #include "io/ProgramVersion.h"
 #include "io/UserFolders.h"
 #include "ui/Prompter.h"
+#include "ui/widgets/Transfer.h"
 
 namespace verda::ui {
 
@@ -59,6 +60,7 @@ TParamSetEditor::~TParamSetEditor() = default;
 void TParamSetEditor::BuildWindow() {
   auto* outer = new QHBoxLayout(this);
   auto* side = new QVBoxLayout;
+  FSide = side;
   outer->addLayout(side);
 
   SLB_Sets = new QTreeWidget(this);
@@ -114,8 +116,11 @@ void TParamSetEditor::BuildWindow() {
   connect(SLB_Sets, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* item, QTreeWidgetItem*) { OnSetChanged(item); });
   connect(TV_Pages, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item, QTreeWidgetItem*) {
-    if (item != nullptr) Pages->setCurrentIndex(item->data(0, PageRole).toInt());
+    if (item == nullptr) return;
+    Pages->setCurrentIndex(item->data(0, PageRole).toInt());
+    PageSelected();
   });
+  ConnectBoldSelection(TV_Pages);
   connect(save, &QPushButton::clicked, this, [this] { Save(false); });
   connect(saveAs, &QPushButton::clicked, this, [this] { Save(true); });
   connect(Btn_Delete, &QPushButton::clicked, this, &TParamSetEditor::Delete);
@@ -133,6 +138,8 @@ QTreeWidgetItem* TParamSetEditor::AddPage(const QString& caption, QWidget* page,
   item->setData(0, PageRole, Pages->addWidget(page));
   return item;
 }
+
+void TParamSetEditor::AddToSidePanel(QWidget* w) { FSide->addWidget(w); }
 
 bool TParamSetEditor::ShowPage(const QString& caption) {
   const auto found = TV_Pages->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
@@ -162,15 +169,18 @@ void TParamSetEditor::Prepare() {
       FromControls();
       return std::make_pair(Q(ComponentName()), CompareRows());
     });
-    AddPage("Compare parameter sets", Compare);
+    AddPage(FKind.ComparePage, Compare);
+    if (FKind.CompareLabelsAtOpening) Compare->ShowLabels(CompareRows());
   }
   FParamSetsChanged = false;
   FillSetList();
-  SelectQuietly(SectionSystem, 0);
-  LoadEntry(SectionSystem, 0);
+  const int first = FirstSystemEntry();
+  SelectQuietly(SectionSystem, first);
+  LoadEntry(SectionSystem, first);
   TV_Pages->expandAll();
   TV_Pages->setCurrentItem(TV_Pages->topLevelItem(0));
   DoSaveSpCh = DoExitSpCh = false;
+  Showing();
 }
 
 bool TParamSetEditor::execute() {
@@ -249,6 +259,7 @@ bool TParamSetEditor::LoadEntry(int section, int entry) {
   ToControls();
   FormSet = true;
   dirty = false;
+  SetLoaded();
   return true;
 }
 

@@ -17,6 +17,7 @@ class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 
 namespace verda::ui {
 
@@ -29,6 +30,8 @@ struct TSetEditorKind {
   bool OverwriteWithDateAndModel = false;  // the overwrite question adds "Last saved:" and "Model:"
   bool DeleteReloads = false;      // after either answer to Delete the selected set is loaded again
   bool ExportMovesControls = false;  // Export first moves the controls into the component
+  QString ComparePage = "Compare parameter sets";  // the comparison page's tree caption
+  bool CompareLabelsAtOpening = false;  // the comparison's label column is there before any set is shown
 };
 
 class TParamSetEditor : public QDialog {
@@ -52,11 +55,15 @@ class TParamSetEditor : public QDialog {
   QTreeWidgetItem* SetItem(int section, int entry) const;
   // Shows the page whose tree caption is given; false when there is none.
   bool ShowPage(const QString& caption);
+  TCompareTable* Comparison() const { return Compare; }
 
  protected:
   TVDFrmOptions& Options() { return FrmOptions; }
+  const TVDFrmOptions& Options() const { return FrmOptions; }
   // Adds a page under the tree item parent (top level when null); returns its tree item.
   QTreeWidgetItem* AddPage(const QString& caption, QWidget* page, QTreeWidgetItem* parent = nullptr);
+  // Adds a widget below the page tree.
+  void AddToSidePanel(QWidget* w);
   // Marks the set changed after an edit (a control's value moved into the component).
   void Changed();
   bool Filling() const { return !FormSet; }
@@ -74,6 +81,14 @@ class TParamSetEditor : public QDialog {
   virtual void ToControls() = 0;
   virtual void FromControls() = 0;
   virtual std::vector<TCompareRow> CompareRows() = 0;
+  // The system set shown at opening.
+  virtual int FirstSystemEntry() const { return 0; }
+  // Called when the window has been prepared for showing, with the first page selected.
+  virtual void Showing() {}
+  // Called after a set was loaded and moved to the controls.
+  virtual void SetLoaded() {}
+  // Called after the page tree selected another page.
+  virtual void PageSelected() {}
 
  private:
   void BuildWindow();
@@ -105,6 +120,7 @@ class TParamSetEditor : public QDialog {
 
   QTreeWidget* SLB_Sets = nullptr;
   QTreeWidget* TV_Pages = nullptr;
+  QVBoxLayout* FSide = nullptr;
   QStackedWidget* Pages = nullptr;
   QLabel* Lbl_Author = nullptr;
   QLabel* Lbl_Model = nullptr;

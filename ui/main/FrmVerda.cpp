@@ -218,6 +218,7 @@ void TFrmVerda::BuildPages() {
   connect(FPaddocksPage, &TPaddocksPage::Changed, this, [this] { SetDirty(true); });
   connect(FBiophysicsPage, &TBiophysicsPage::PastureClicked, this, [this] { PlantEditorCommand(pkPasture); });
   connect(FBiophysicsPage, &TBiophysicsPage::CropClicked, this, [this] { PlantEditorCommand(pkCrop); });
+  connect(FBiophysicsPage, &TBiophysicsPage::StockClicked, this, &TFrmVerda::StockEditorCommand);
   connect(FPageSimulation->Run(), &QPushButton::clicked, this, &TFrmVerda::StartRun);
   connect(FPageSimulation->Stop(), &QPushButton::clicked, FRunWorker, &TRunWorker::Stop);
   ShowPage(pgOverview);

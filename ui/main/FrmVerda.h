@@ -85,6 +85,7 @@ class TFrmVerda : public QMainWindow {
   void RefillPages();
   void MovePagesToSim();
   void PlantEditorCommand(Integer kind);
+  void StockEditorCommand();
   void PageEdited();
   void SetDirty(bool value);
   void RefreshCaption();
