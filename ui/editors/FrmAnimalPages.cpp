@@ -94,8 +94,11 @@ void TFrmAnimal::BuildPages() {
 QWidget* TFrmAnimal::BuildPage(int page) {
   auto* body = new QWidget;
   auto* outer = new QHBoxLayout(body);
-  auto* column = new QVBoxLayout;
-  outer->addLayout(column, 0);
+  auto* left = new QWidget(body);
+  left->setMinimumWidth(470);
+  auto* column = new QVBoxLayout(left);
+  column->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(left, 0);
   column->addWidget(Heading(QString::fromUtf8(AnimalPageCaptions()[static_cast<std::size_t>(page - 1)]), body));
   if (page == 1) {
     for (const char* text : Page1Texts) column->addWidget(Wrapped(QString::fromUtf8(text), body));
