@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "AccessibleNames.h"
 #include "EditorTestHelp.h"
 #include "WidgetTestHelp.h"
 #include "io/ParamSetFilesLibrary.h"
@@ -419,6 +420,7 @@ TEST_F(FrmAnimalTest, OpensOnTheVariantsSetWithItsForageAndTheTreeAsItShould) {
     e.Prepare();
     ASSERT_TRUE(ShowActive(e));
     EXPECT_EQ(e.windowTitle(), "Animal");
+    EXPECT_TRUE(UnnamedControls(e).isEmpty()) << UnnamedControls(e).join(", ").toStdString();
     EXPECT_EQ(e.SetList()->currentItem()->text(0), c.set);
     EXPECT_EQ(e.SetList()->topLevelItem(0)->text(0), "System defaults");
     EXPECT_EQ(e.SetList()->topLevelItem(1)->text(0), "User defined");

@@ -22,11 +22,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "ScriptedPrompter.h"
 #include "ui/dialogs/FrmGHGfactors.h"
 #include "ui/dialogs/FrmGraphOptions.h"
+#include "io/ParamSetFilesLibrary.h"
+#include "ui/editors/FrmAnimal.h"
 #include "ui/editors/FrmPlant.h"
 #include "ui/dialogs/FrmMilkUnits.h"
 #include "ui/dialogs/FrmxlExport.h"
@@ -34,6 +37,7 @@
 #include "ui/main/ResultsGrid.h"
 #include "ui/widgets/GraphWidget.h"
 #include "ui/widgets/ISpinEdit.h"
+#include "ui/widgets/SSpinEdit.h"
 
 namespace verda::ui {
 namespace {
@@ -537,6 +541,48 @@ TEST_F(FrmVerdaTest, PastureButtonOpensThePlantEditor) {
   Click(pasture);
   EXPECT_TRUE(editorShown);
   EXPECT_FALSE(w.Dirty());
+}
+
+// The Stock button opens the animal editor; a user-defined set of the mobs saved over in it is read
+// again into all seventeen mobs, and the simulation is marked changed.
+TEST_F(FrmVerdaTest, StockButtonOpensTheAnimalEditorAndTheMobsTakeTheSavedSet) {
+  TFrmVerda w(1);
+  Show(w);
+  TKWanimal heavy(1);
+  ASSERT_EQ(SaveSetToLibrary(w.FrmOptions(), heavy, "Heavy sheep", NewFileProps(w.FrmOptions())), "");
+  for (Integer n = 1; n <= MaxAnimalSystems; ++n) w.KWsim().Animal(n).Assign(&heavy);
+  Click(w.PageButtons()->button(pgBiophysics));
+  QPushButton* stock = nullptr;
+  for (QPushButton* b : w.Page(pgBiophysics)->findChildren<QPushButton*>())
+    if (b->text() == "Stock") stock = b;
+  ASSERT_NE(stock, nullptr);
+  bool editorShown = false;
+  QTimer::singleShot(0, [&editorShown] {
+    auto* editor = qobject_cast<TFrmAnimal*>(QApplication::activeModalWidget());
+    ASSERT_NE(editor, nullptr);
+    editorShown = true;
+    QTreeWidgetItem* user = editor->SetItem(1, 0);
+    ASSERT_NE(user, nullptr);
+    editor->SetList()->setCurrentItem(user);
+    editor->ShowPage("Growth");
+    auto* wb = editor->findChild<TSSpinEdit*>("SSE_Wb");
+    wb->setFocus();
+    QTest::keyClick(wb, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(wb, "9.5");
+    QTest::keyClick(wb, Qt::Key_Tab);
+    for (const char* caption : {"Save", "Close"})
+      for (QPushButton* b : editor->findChildren<QPushButton*>())
+        if (b->text() == caption) QTest::mouseClick(b, Qt::LeftButton);
+  });
+  Click(stock);
+  EXPECT_TRUE(editorShown);
+  EXPECT_TRUE(Prompter.Questions().empty());
+  for (Integer n = 1; n <= MaxAnimalSystems; ++n) {
+    EXPECT_EQ(w.KWsim().Animal(n).Params().Wb, 9.5f) << n;
+    EXPECT_EQ(w.KWsim().Animal(n).Names().at(0), "Heavy sheep") << n;
+  }
+  EXPECT_TRUE(w.Dirty());
+  fs::remove(w.FrmOptions().GetFullAnimalFileName("Heavy sheep"));
 }
 
 TEST_F(FrmVerdaTest, RunWithoutClimateIsRefused) {
