@@ -24,22 +24,23 @@ TGraphWidget* NewIllustrationGraph(const TIllustrationFrame& frame, const TVDGra
   return w;
 }
 
-void FillGraph(TGraphWidget& graph, const TIllustration& ill, int first, std::initializer_list<int> colours, bool key) {
+void FillGraph(TGraphWidget& graph, const TIllustration& ill, std::initializer_list<int> colours, bool key) {
   TKWGraph2& g = graph.Graph();
   g.Clear();
+  g.LimitPoints = false;
   g.SetXLegend(ill.XLegend);
   g.SetYLegend(ill.YLegend);
   g.SetNoCurves(static_cast<Integer>(ill.Curves.size()));
-  g.SetNoPts(first + static_cast<Integer>(ill.X.size()) - 1);
+  g.SetNoPts(static_cast<Integer>(ill.X.size()) - 1);
   std::vector<std::string> keys;
   const int* colour = colours.begin();
   for (std::size_t k = 0; k < ill.Curves.size(); ++k) {
     const int cn = static_cast<int>(k) + 1;
     if (colour != colours.end()) g.SetLineColor(cn, graph.LC(*colour++));
     const std::vector<double>& y = ill.Curves[k].Y;
-    for (std::size_t i = 0; i < ill.X.size() && first + static_cast<int>(i) <= MaxGraphPoint; ++i) {
-      g.x[cn][first + static_cast<int>(i)] = static_cast<Single>(ill.X[i]);
-      g.y[cn][first + static_cast<int>(i)] = static_cast<Single>(y[i]);
+    for (int i = 0; i < static_cast<int>(ill.X.size()) && i <= MaxGraphPoint; ++i) {
+      g.x[cn][i] = static_cast<Single>(ill.X[static_cast<std::size_t>(i)]);
+      g.y[cn][i] = static_cast<Single>(y[static_cast<std::size_t>(i)]);
     }
     keys.push_back(ill.Curves[k].Key);
   }

@@ -31,10 +31,9 @@ struct TIllustrationFrame {
 // and a pop-up that copies the graph or its data.
 TGraphWidget* NewIllustrationGraph(const TIllustrationFrame& frame, const TVDGraphOptions* options, QWidget* parent);
 
-// Clears the graph and copies the illustration's curves into it, point i of the illustration to
-// point first + i, curve k in the user's colour LC(colours[k]); the key shows the curves' keys.
-void FillGraph(TGraphWidget& graph, const TIllustration& ill, int first, std::initializer_list<int> colours,
-               bool key);
+// Clears the graph and copies the illustration's points and curves into it, curve k in the user's
+// colour LC(colours[k]); the key shows the curves' keys. The axes are scaled on all points.
+void FillGraph(TGraphWidget& graph, const TIllustration& ill, std::initializer_list<int> colours, bool key);
 
 class TAnimalIllustration : public QWidget {
   Q_OBJECT

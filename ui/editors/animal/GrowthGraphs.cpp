@@ -26,19 +26,20 @@ constexpr TIllustrationFrame EnergyFrame{"", "Days since birth", "ME, MJ / day",
 TGrowthGraphs::TGrowthGraphs(const TVDGraphOptions* options, QWidget* parent)
     : TAnimalIllustration(options, parent) {
   auto* grid = new QGridLayout(this);
+  auto* numbers = new QHBoxLayout;
   auto* settings = new QHBoxLayout;
   SSE_MEintakeFrac_Growth = NewSSE("Intake scale factor, %", 0, 100, 1, this);
   SSE_MEintakeFrac_Growth->SetValue(100);
   ISE_dy_mx = NewISE("Total number of days", 0, 0, this);
   ISE_dy_mx->SetIncrement(10);
   for (TSpinEditBase* e : {static_cast<TSpinEditBase*>(SSE_MEintakeFrac_Growth), static_cast<TSpinEditBase*>(ISE_dy_mx)}) {
-    settings->addWidget(new QLabel(e->accessibleName(), this));
-    settings->addWidget(e);
+    numbers->addWidget(new QLabel(e->accessibleName(), this));
+    numbers->addWidget(e);
     connect(e, &TSpinEditBase::OnExit, this, &TGrowthGraphs::Redraw);
     connect(e, &TSpinEditBase::OnUpClick, this, &TGrowthGraphs::Redraw);
     connect(e, &TSpinEditBase::OnDownClick, this, &TGrowthGraphs::Redraw);
   }
-  settings->addSpacing(12);
+  numbers->addStretch();
   settings->addWidget(new QLabel("Graphs:", this));
   RB_GrTime = Named(new QRadioButton("Time", this), "Time");
   RB_GrWeight = Named(new QRadioButton("Weight", this), "Weight");
@@ -63,18 +64,19 @@ TGrowthGraphs::TGrowthGraphs(const TVDGraphOptions* options, QWidget* parent)
   settings->addWidget(Lbl_10months);
   settings->addWidget(Lbl_16months);
   ShowMonthLabels(false);
-  grid->addLayout(settings, 0, 0, 1, 2);
+  grid->addLayout(numbers, 0, 0, 1, 2);
+  grid->addLayout(settings, 1, 0, 1, 2);
 
   Gr_wt = NewIllustrationGraph(WeightFrame, options, this);
   Gr_Wt_fracs = NewIllustrationGraph(FractionsFrame, options, this);
   Gr_ME = NewIllustrationGraph(EnergyFrame, options, this);
   Gr_ME->SetPopupEnabled(false);
   Gr_ME->installEventFilter(this);
-  grid->addWidget(Gr_wt, 1, 0);
-  grid->addWidget(Gr_Wt_fracs, 1, 1);
-  grid->addWidget(Gr_ME, 2, 0, 1, 2);
-  grid->setRowStretch(1, 1);
+  grid->addWidget(Gr_wt, 2, 0);
+  grid->addWidget(Gr_Wt_fracs, 2, 1);
+  grid->addWidget(Gr_ME, 3, 0, 1, 2);
   grid->setRowStretch(2, 1);
+  grid->setRowStretch(3, 1);
 }
 
 void TGrowthGraphs::ResetDays(const TAnimalParams& params) {
@@ -109,15 +111,15 @@ void TGrowthGraphs::DrawAnimal(const TKWanimal& animal) {
   const TGrowthSettings s = Settings();
   const TGrowthIllustration g = GrowthIllustration(animal, s);
   if (s.WeightView) {
-    FillGraph(*Gr_wt, g.Weight, 0, {3, 5, 2}, true);
+    FillGraph(*Gr_wt, g.Weight, {3, 5, 2}, true);
   } else {
-    FillGraph(*Gr_wt, g.Weight, 0, {4, 3, 5, 2}, true);
+    FillGraph(*Gr_wt, g.Weight, {4, 3, 5, 2}, true);
   }
-  FillGraph(*Gr_Wt_fracs, g.Fractions, 0, {3, 5, 2}, true);
+  FillGraph(*Gr_Wt_fracs, g.Fractions, {3, 5, 2}, true);
   if (s.ShowComponents) {
-    FillGraph(*Gr_ME, g.Energy, 0, {4, 1, 3, 2, 6, 5}, true);
+    FillGraph(*Gr_ME, g.Energy, {4, 1, 3, 2, 6, 5}, true);
   } else {
-    FillGraph(*Gr_ME, g.Energy, 0, {1, 6, 3}, true);
+    FillGraph(*Gr_ME, g.Energy, {1, 6, 3}, true);
   }
   if (!g.Label10Months.empty()) Lbl_10months->setText(QString::fromStdString(g.Label10Months));
   if (!g.Label16Months.empty()) Lbl_16months->setText(QString::fromStdString(g.Label16Months));

@@ -34,19 +34,19 @@ TIntakeGraphs::TIntakeGraphs(const TVDGraphOptions* options, QWidget* parent) : 
 }
 
 void TIntakeGraphs::DrawPastureResponse(const TKWanimal& animal) {
-  FillGraph(*Gr_I_Wpas_sf, IntakeIllustration(animal).PastureMass, 0, {}, false);
+  FillGraph(*Gr_I_Wpas_sf, IntakeIllustration(animal).PastureMass, {}, false);
 }
 
 void TIntakeGraphs::DrawDigestibilityResponse(const TKWanimal& animal) {
   const TIntakeIllustration g = IntakeIllustration(animal);
-  FillGraph(*Gr_I_dig_sf, g.Digestibility, 0, {}, false);
+  FillGraph(*Gr_I_dig_sf, g.Digestibility, {}, false);
   Lbl_MatureIntake->setText(QString::fromStdString(g.LabelMatureIntake));
 }
 
 void TIntakeGraphs::DrawAnimal(const TKWanimal& animal) {
   const TIntakeIllustration g = IntakeIllustration(animal);
-  FillGraph(*Gr_I_Wpas_sf, g.PastureMass, 0, {}, false);
-  FillGraph(*Gr_I_dig_sf, g.Digestibility, 0, {}, false);
+  FillGraph(*Gr_I_Wpas_sf, g.PastureMass, {}, false);
+  FillGraph(*Gr_I_dig_sf, g.Digestibility, {}, false);
   Lbl_MatureIntake->setText(QString::fromStdString(g.LabelMatureIntake));
 }
 
@@ -60,7 +60,7 @@ TIntakeAgeGraph::TIntakeAgeGraph(const TVDGraphOptions* options, QWidget* parent
 }
 
 void TIntakeAgeGraph::DrawAnimal(const TKWanimal& animal) {
-  FillGraph(*Gr_Iage, IntakeIllustration(animal).Age, 0, {}, false);
+  FillGraph(*Gr_Iage, IntakeIllustration(animal).Age, {}, false);
 }
 
 }  // namespace verda::ui

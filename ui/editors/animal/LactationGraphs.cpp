@@ -25,11 +25,11 @@ constexpr TIllustrationFrame MilkFrame{"", Parturition, "Milk, L / day", false, 
 constexpr TIllustrationFrame YearFrame{"", Parturition, "Weight, kg", false, true, 365, 1};
 constexpr Integer Days = 365;
 
-// The axes are scaled on points 1..last only.
-void ScaleOn(TGraphWidget& w, Integer last) {
+// The axes are scaled on points first..last only.
+void ScaleOn(TGraphWidget& w, Integer first, Integer last) {
   TKWGraph2& g = w.Graph();
   g.LimitPoints = true;
-  g.MinPoint = 1;
+  g.MinPoint = first;
   g.MaxPoint = last;
   w.DrawGraph();
 }
@@ -113,34 +113,37 @@ TLactationSettings TLactationGraphs::Forage() const {
   return s;
 }
 
+// Day p of the year is point p - 1 of each graph, except in the weight view whose point 0 is the
+// animal at parturition; the axes leave that point out, and the milk and FCE graphs leave out the
+// days after the end of lactation.
 void TLactationGraphs::DrawAnimal(const TKWanimal& animal) {
   const TLactationIllustration g = LactationIllustration(animal, Forage());
   Lbl_Lact_Frg_digTot->setText(QString::number(Round(100 * g.ForageDigestibility)));
   const Integer lactDays = animal.Params().lact_days;
-  const Integer milking = lactDays < Days ? lactDays : Days;
+  const Integer lastMilkPoint = (lactDays < Days ? lactDays : Days) - 1;
 
-  FillGraph(*FFoetus, g.Foetus, 1, {6}, false);
+  FillGraph(*FFoetus, g.Foetus, {6}, false);
   FFoetus->Graph().SetYRangeMn(animal.Params().Wb);
-  FillGraph(*Gr_Lact_IF, g.IntakeFat, 1, {}, true);
-  ScaleOn(*Gr_Lact_IF, Days);
-  FillGraph(*Gr_Lact, ChB_MilkSum->isChecked() ? g.CumulativeMilk : g.Milk, 1, {3}, false);
-  ScaleOn(*Gr_Lact, milking);
+  FillGraph(*Gr_Lact_IF, g.IntakeFat, {}, true);
+  FillGraph(*Gr_Lact, ChB_MilkSum->isChecked() ? g.CumulativeMilk : g.Milk, {3}, false);
+  ScaleOn(*Gr_Lact, 0, lastMilkPoint);
 
   TKWGraph2& year = Gr_PregLact->Graph();
   if (RB_PregLact_ME->isChecked()) {
-    FillGraph(*Gr_PregLact, g.Energy, 1, {1, 2, 4, 3, 6}, true);
+    FillGraph(*Gr_PregLact, g.Energy, {1, 2, 4, 3, 6}, true);
     year.SetYRangeMn(static_cast<Single>(g.EnergyRangeMn));
   } else if (RB_PregLact_Ilact->isChecked()) {
-    FillGraph(*Gr_PregLact, g.Intake, 1, {1}, false);
+    FillGraph(*Gr_PregLact, g.Intake, {1}, false);
     year.SetYRangeMn(1);
   } else if (RB_PregLact_FCE->isChecked()) {
-    FillGraph(*Gr_PregLact, g.FCE, 1, {1}, false);
+    FillGraph(*Gr_PregLact, g.FCE, {1}, false);
     year.SetYRangeMn(1);
+    ScaleOn(*Gr_PregLact, 0, lastMilkPoint);
   } else {
-    FillGraph(*Gr_PregLact, g.Weight, 0, {4, 3, 5, 2, 6}, true);
+    FillGraph(*Gr_PregLact, g.Weight, {4, 3, 5, 2, 6}, true);
     year.SetYRangeMn(static_cast<Single>(g.WeightRangeMn));
+    ScaleOn(*Gr_PregLact, 1, Days);
   }
-  ScaleOn(*Gr_PregLact, RB_PregLact_FCE->isChecked() ? milking : Days);
 
   Lbl_TotalMilk->setText(QString::fromStdString(g.LabelTotalMilk));
   Lbl_FCE->setText(QString::fromStdString(g.LabelFCE));

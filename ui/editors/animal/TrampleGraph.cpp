@@ -22,7 +22,7 @@ TTrampleGraph::TTrampleGraph(const TVDGraphOptions* options, QWidget* parent) : 
 }
 
 void TTrampleGraph::DrawAnimal(const TKWanimal& animal) {
-  FillGraph(*Gr_fn_trample, TrampleIllustration(animal), 0, {}, false);
+  FillGraph(*Gr_fn_trample, TrampleIllustration(animal), {}, false);
 }
 
 QString TrampleCaption(Single stockDensity) {
