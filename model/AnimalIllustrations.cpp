@@ -146,6 +146,9 @@ TLactationIllustration LactationIllustration(const TKWanimal& animal, const TLac
   {
     const TAnimalVars& v = a.Vars();
     AddPoint(r.Weight, 0, {v.W, v.W_P, v.W_H, v.W_F, v.W_foetus});
+    r.WeightRangeMn = double(v.W) + 1;
+    r.EnergyRangeMn = a.MEintakeMature_req();
+    r.ForageDigestibility = a.Forage().digTot;
   }
 
   const Integer conception = 365 - a.Params().tau_Preg;

@@ -42,6 +42,10 @@ struct TLactationSettings {
 struct TLactationIllustration {
   TIllustration Foetus, IntakeFat, Milk, CumulativeMilk, Weight, Energy, Intake, FCE;
   double TotalMilk = 0, TotalIntake = 0;
+  // Smallest y ranges of the weight view (starting live weight + 1 kg) and of the energy view (ME
+  // requirement of the mature animal).
+  double WeightRangeMn = 1, EnergyRangeMn = 1;
+  double ForageDigestibility = 0;  // total digestibility of the forage eaten, fraction
   std::string LabelTotalMilk, LabelFCE;
 };
 

@@ -67,6 +67,18 @@ TEST(KWanimalIllustrationsTest, YearOfLactationThenPregnancy) {
   EXPECT_EQ(g.LabelFCE.rfind("Net feed conversion efficiency (FCE):  ", 0), 0u);
   EXPECT_EQ(g.Weight.X.front(), 0);
   EXPECT_EQ(g.Weight.Curves[0].Y.front(), 600);
+  // The weight view's axes need the starting weight, the energy view's the mature requirement; the
+  // forage's total digestibility is completed from its NDF and NDF digestibility.
+  EXPECT_EQ(g.WeightRangeMn, 601);
+  TKWanimal mature = cow;
+  mature.Init();
+  mature.DoMaturity();
+  EXPECT_EQ(g.EnergyRangeMn, mature.MEintakeMature_req());
+  EXPECT_GT(g.EnergyRangeMn, 0);
+  TKWanimal fed = cow;
+  fed.SetForage(TAnimalSupp{0.5f, 0.2f, 0, 0.6f, 0});
+  EXPECT_EQ(g.ForageDigestibility, fed.Forage().digTot);
+  EXPECT_GT(g.ForageDigestibility, 0.6);
 }
 
 TEST(KWanimalIllustrationsTest, TramplingCurve) {
