@@ -15,6 +15,9 @@
 #include "WidgetTestHelp.h"
 #include "io/ParamSetFilesLibrary.h"
 #include "ui/editors/FrmAnimal.h"
+#include "ui/editors/animal/GrowthGraphs.h"
+#include "ui/editors/animal/LactationGraphs.h"
+#include "ui/widgets/GraphWidget.h"
 #include "ui/widgets/ISpinEdit.h"
 #include "ui/widgets/SSpinEdit.h"
 
@@ -22,7 +25,7 @@ namespace verda::ui::test {
 
 namespace {
 
-using I = TAnimalIllustration;
+using I = TIllustrationKind;
 
 class FrmAnimalTest : public EditorTest {};
 
@@ -194,6 +197,25 @@ TEST_F(FrmAnimalTest, EachEditRedrawsItsIllustrationAndMarksTheSetChangedOnlyWhe
       EXPECT_EQ(redrawn, expected);
     }
   }
+}
+
+// The illustrations sit on their pages and follow the edits: the growth graphs start at the birth
+// weight typed, the foetus graph of the lactation year is on the pregnancy page.
+TEST_F(FrmAnimalTest, TheGraphsOnThePagesFollowTheEdits) {
+  TFrmAnimal e(*options);
+  e.Prepare();
+  ASSERT_TRUE(ShowActive(e));
+  GoToPage(e, 2);
+  ASSERT_TRUE(e.Growth()->Gr_wt->isVisible());
+  EXPECT_EQ(e.Growth()->Gr_wt->Graph().y[1][0], 6.0f);  // "Total" at birth: the sheep's birth weight
+  TypeInto(e.findChild<TSSpinEdit*>("SSE_Wb"), "8");
+  EXPECT_EQ(e.Growth()->Gr_wt->Graph().y[1][0], 8.0f);
+  GoToPage(e, 7);
+  EXPECT_TRUE(e.Lactation()->Gr_W_foetus()->isVisible());
+  EXPECT_FALSE(e.Lactation()->Gr_PregLact->isVisible());
+  GoToPage(e, 8);
+  EXPECT_TRUE(e.Lactation()->Gr_PregLact->isVisible());
+  EXPECT_GT(e.Lactation()->Gr_PregLact->Graph().NoCurves(), 0);
 }
 
 TEST_F(FrmAnimalTest, MatureSetsTheGrowthDaysAndExcessFatResetsTheIntakeScale) {

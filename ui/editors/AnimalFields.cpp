@@ -9,7 +9,7 @@ namespace {
 #define AT(expr) [](TAnimalParams& p) -> void* { return &(expr); }
 
 using T = TAnimalFieldType;
-using I = TAnimalIllustration;
+using I = TIllustrationKind;
 constexpr double Pct = 100;
 constexpr double TDW = 1.0 / 450;
 

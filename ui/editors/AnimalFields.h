@@ -10,7 +10,7 @@
 namespace verda::ui {
 
 // The illustrations of the animal editor, each redrawn as a whole.
-enum class TAnimalIllustration { None, Growth, Pasture, Digestibility, Age, Lactation, Trampling };
+enum class TIllustrationKind { None, Growth, Pasture, Digestibility, Age, Lactation, Trampling };
 
 // Float: a single-precision control over a Single; WholeOfSingle: an integer control over a
 // Single; Whole: an integer control over an Integer.
@@ -24,7 +24,7 @@ struct TAnimalField {
   void* (*At)(TAnimalParams&);  // the field: Single or Integer by Type
   double Scale;                 // shown value per stored value
   double Min, Max, Increment;   // in shown units
-  TAnimalIllustration Redraws;  // redrawn on leaving the control and on its arrows
+  TIllustrationKind Redraws;  // redrawn on leaving the control and on its arrows
   bool MarksChanged;            // the edit marks the set changed
 };
 

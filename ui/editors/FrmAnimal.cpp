@@ -5,14 +5,17 @@
 #include <cmath>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
 #include "io/AnalysisDefaults.h"
 #include "io/ParamSetFiles.h"
+#include "ui/editors/animal/GrowthGraphs.h"
+#include "ui/widgets/GraphWidget.h"
+#include "ui/editors/animal/IntakeGraphs.h"
+#include "ui/editors/animal/LactationGraphs.h"
+#include "ui/editors/animal/TrampleGraph.h"
 #include "ui/widgets/ISpinEdit.h"
 #include "ui/widgets/SSpinEdit.h"
 #include "ui/widgets/Transfer.h"
@@ -37,7 +40,14 @@ TSetEditorKind AnimalKind() {
   return k;
 }
 
-constexpr Integer DairyCore = 3;
+// The forage of the lactation illustration, in percent, into the animal.
+void ApplyForage(TKWanimal& animal, const TLactationSettings& forage) {
+  TAnimalSupp s = animal.Forage();
+  s.fF = static_cast<Single>(forage.ForageNDFPct / 100.0);
+  s.fP = static_cast<Single>(forage.ForageProteinPct / 100.0);
+  s.digF = static_cast<Single>(forage.ForageNDFDigPct / 100.0);
+  animal.SetForage(s);
+}
 
 }  // namespace
 
@@ -123,15 +133,8 @@ void TFrmAnimal::ToControls() {
     }
     FShown[i] = static_cast<QAbstractSpinBox*>(FControls[i])->text();
   }
-  const TLactationSettings forage = AnimalLactationDefaults(*FAnimal);
-  ISE_Lact_Frg_fF->SetValue(static_cast<Integer>(std::lround(forage.ForageNDFPct)));
-  ISE_Lact_Frg_fP->SetValue(static_cast<Integer>(std::lround(forage.ForageProteinPct)));
-  ISE_Lact_Frg_digF->SetValue(static_cast<Integer>(std::lround(forage.ForageNDFDigPct)));
-  TAnimalSupp s = FAnimal->Forage();
-  s.fF = static_cast<Single>(ISE_Lact_Frg_fF->Value() / 100.0);
-  s.fP = static_cast<Single>(ISE_Lact_Frg_fP->Value() / 100.0);
-  s.digF = static_cast<Single>(ISE_Lact_Frg_digF->Value() / 100.0);
-  FAnimal->SetForage(s);
+  FLact->SetForageDefaults(*FAnimal);  // a dairy set's ad lib forage differs from the others'
+  ApplyForage(*FAnimal, FLact->Forage());
   ShowTramplingCaptions();
   ShowDerivedValues();
 }
@@ -158,31 +161,25 @@ void TFrmAnimal::FromControls() {
     }
   }
   FAnimal->SetParams(p);
-  TAnimalSupp s = FAnimal->Forage();
-  s.fF = static_cast<Single>(ISE_Lact_Frg_fF->Value() / 100.0);
-  s.fP = static_cast<Single>(ISE_Lact_Frg_fP->Value() / 100.0);
-  s.digF = static_cast<Single>(ISE_Lact_Frg_digF->Value() / 100.0);
-  FAnimal->SetForage(s);
+  ApplyForage(*FAnimal, FLact->Forage());
   ShowDerivedValues();
 }
 
 void TFrmAnimal::ShowDerivedValues() {
   const TAnimalParams& p = FAnimal->Params();
   Lbl_RefPasture->setText(QString::asprintf("Reference pasture d.wt. = %3.1f t/ha", double(p.Wpas_ref_I) / 450));
-  Lbl_MatureIntake->setText(Q(IntakeIllustration(*FAnimal).LabelMatureIntake));
   Lbl_E_milk_L->setText(QString::asprintf("%4.2f", double(p.E_milk_L)));
   Lbl_E_milk_solids->setText(QString::asprintf("%4.1f", double(p.E_milk_solids)));
   Lbl_fMilkSolids->setText(QString::asprintf("%5.3f", double(p.fMilkSolids)));
-  Lbl_TotalDig->setText(QString::number(static_cast<Integer>(std::lround(double(FAnimal->Forage().digTot) * 100))));
 }
 
 void TFrmAnimal::ShowTramplingCaptions() {
   const TAnimalParams& p = FAnimal->Params();
   const auto& fields = AnimalFields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (fields[i].Redraws != TAnimalIllustration::Trampling) continue;
+    if (fields[i].Redraws != TIllustrationKind::Trampling) continue;
     const Integer sd = std::string_view(fields[i].Name) == "ISE_tf_f_1" ? p.tf_sd_1 : p.tf_sd_2;
-    const QString caption = QString::fromUtf8(fields[i].Caption) + QString::number(sd) + " animals / ha";
+    const QString caption = TrampleCaption(static_cast<Single>(sd));
     FCaptions[i]->setText(caption);
     FControls[i]->setAccessibleName(caption);
   }
@@ -190,66 +187,53 @@ void TFrmAnimal::ShowTramplingCaptions() {
 
 // The first fraction stays below the second: each control's limit follows the other's value.
 void TFrmAnimal::CoupleTramplingLimits() {
-  TISpinEdit* first = findChild<TISpinEdit*>("ISE_tf_f_1");
-  TISpinEdit* second = findChild<TISpinEdit*>("ISE_tf_f_2");
-  first->SetMaxValue(second->Value() - 1);
-  second->SetMinValue(first->Value() + 1);
+  KeepTrampleLimits(*findChild<TISpinEdit*>("ISE_tf_f_1"), *findChild<TISpinEdit*>("ISE_tf_f_2"));
 }
 
 void TFrmAnimal::FieldEdited(std::size_t i) {
   if (Filling()) return;
   const TAnimalField& f = AnimalFields()[i];
-  if (f.Redraws == TAnimalIllustration::Trampling) CoupleTramplingLimits();
+  if (f.Redraws == TIllustrationKind::Trampling) CoupleTramplingLimits();
   if (f.MarksChanged) Changed();
-  if (f.Redraws != TAnimalIllustration::None) RedrawIllustration(f.Redraws);
+  if (f.Redraws != TIllustrationKind::None) RedrawIllustration(f.Redraws);
 }
 
-void TFrmAnimal::ResetGrowthDays() {
-  ISE_dy_mx->SetValue(DefaultGrowthDays(FAnimal->Params(), ChB_Mature->isChecked()));
+void TFrmAnimal::ResetGrowthDays() { FGrowth->ResetDays(FAnimal->Params()); }
+
+TGrowthSettings TFrmAnimal::GrowthSettings() const { return FGrowth->Settings(); }
+
+TLactationSettings TFrmAnimal::LactationSettings() const { return FLact->Forage(); }
+
+QLabel* TFrmAnimal::Label10Months() const { return FGrowth->Lbl_10months; }
+
+QLabel* TFrmAnimal::Label16Months() const { return FGrowth->Lbl_16months; }
+
+const TKWanimal& TFrmAnimal::AnimalFor(TIllustrationKind kind) {
+  if (!Filling()) FromControls();
+  emit IllustrationRequested(kind);
+  return *FAnimal;
 }
 
-TGrowthSettings TFrmAnimal::GrowthSettings() const {
-  TGrowthSettings s;
-  s.IntakeScalePct = SSE_MEintakeFrac_Growth->Value();
-  s.Days = ISE_dy_mx->Value();
-  s.Mature = ChB_Mature->isChecked();
-  s.ExcessFat = ChB_ExcessFat->isChecked();
-  s.WeightView = RB_GrWeight->isChecked();
-  return s;
-}
-
-TLactationSettings TFrmAnimal::LactationSettings() const {
-  TLactationSettings s;
-  s.ForageProteinPct = static_cast<Single>(ISE_Lact_Frg_fP->Value());
-  s.ForageNDFPct = static_cast<Single>(ISE_Lact_Frg_fF->Value());
-  s.ForageNDFDigPct = static_cast<Single>(ISE_Lact_Frg_digF->Value());
-  return s;
-}
-
-int TFrmAnimal::LactationView() const {
-  if (RB_PregLact_ME->isChecked()) return 1;
-  if (RB_PregLact_Ilact->isChecked()) return 2;
-  if (RB_PregLact_FCE->isChecked()) return 3;
-  return 0;
-}
-
-bool TFrmAnimal::CumulativeMilk() const { return ChB_MilkSum->isChecked(); }
-
-QVBoxLayout* TFrmAnimal::IllustrationArea(int page) const {
-  return page >= 0 && page < static_cast<int>(FAreas.size()) ? FAreas[static_cast<std::size_t>(page)] : nullptr;
-}
-
-void TFrmAnimal::RedrawIllustration(TAnimalIllustration kind) {
+void TFrmAnimal::RedrawIllustration(TIllustrationKind kind) {
   if (Filling()) return;
   FromControls();
-  if (kind == TAnimalIllustration::Trampling) ShowTramplingCaptions();
+  if (kind == TIllustrationKind::Trampling) ShowTramplingCaptions();
   emit IllustrationRequested(kind);
+  switch (kind) {
+    case TIllustrationKind::Growth: FGrowth->Draw(*FAnimal); break;
+    case TIllustrationKind::Pasture: FIntake->DrawPastureResponse(*FAnimal); break;
+    case TIllustrationKind::Digestibility: FIntake->DrawDigestibilityResponse(*FAnimal); break;
+    case TIllustrationKind::Age: FAge->Draw(*FAnimal); break;
+    case TIllustrationKind::Lactation: FLact->Draw(*FAnimal); break;
+    case TIllustrationKind::Trampling: FTrample->Draw(*FAnimal); break;
+    case TIllustrationKind::None: break;
+  }
 }
 
 void TFrmAnimal::RedrawAll() {
-  for (TAnimalIllustration kind : {TAnimalIllustration::Growth, TAnimalIllustration::Pasture,
-                                   TAnimalIllustration::Digestibility, TAnimalIllustration::Age,
-                                   TAnimalIllustration::Lactation, TAnimalIllustration::Trampling})
+  for (TIllustrationKind kind : {TIllustrationKind::Growth, TIllustrationKind::Pasture,
+                                   TIllustrationKind::Digestibility, TIllustrationKind::Age,
+                                   TIllustrationKind::Lactation, TIllustrationKind::Trampling})
     RedrawIllustration(kind);
 }
 

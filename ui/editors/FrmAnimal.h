@@ -11,16 +11,17 @@
 #include "ui/editors/AnimalFields.h"
 #include "ui/editors/ParamSetEditor.h"
 
-class QButtonGroup;
-class QCheckBox;
 class QLabel;
-class QRadioButton;
 class QVBoxLayout;
 
 namespace verda::ui {
 
-class TISpinEdit;
-class TSSpinEdit;
+class TAnimalIllustration;
+class TGrowthGraphs;
+class TIntakeAgeGraph;
+class TIntakeGraphs;
+class TLactationGraphs;
+class TTrampleGraph;
 
 class TFrmAnimal : public TParamSetEditor {
   Q_OBJECT
@@ -39,18 +40,19 @@ class TFrmAnimal : public TParamSetEditor {
   // The settings of the growth and the lactation illustrations as the controls give them.
   TGrowthSettings GrowthSettings() const;
   TLactationSettings LactationSettings() const;
-  // The lactation view: 0 "Weight", 1 "Energy", 2 "Intake", 3 "FCE"; and "Show cumulative milk".
-  int LactationView() const;
-  bool CumulativeMilk() const;
-  // The place on page 2, 4, 6, 7, 8 or 10 where its illustration's graphs go; null on other pages.
-  QVBoxLayout* IllustrationArea(int page) const;
-  // The developer labels that the growth illustration fills.
-  QLabel* Label10Months() const { return Lbl_10months; }
-  QLabel* Label16Months() const { return Lbl_16months; }
+  // The illustrations on their pages.
+  TGrowthGraphs* Growth() const { return FGrowth; }
+  TIntakeGraphs* IntakeResponses() const { return FIntake; }
+  TIntakeAgeGraph* AgeResponse() const { return FAge; }
+  TLactationGraphs* Lactation() const { return FLact; }
+  TTrampleGraph* Trampling() const { return FTrample; }
+  // The developer labels that the growth illustration fills, below the page tree.
+  QLabel* Label10Months() const;
+  QLabel* Label16Months() const;
 
  signals:
   // An illustration is to be drawn again from the working animal (its parameters just moved in).
-  void IllustrationRequested(TAnimalIllustration kind);
+  void IllustrationRequested(TIllustrationKind kind);
 
  protected:
   QStringList SystemSetNames() const override;
@@ -69,15 +71,16 @@ class TFrmAnimal : public TParamSetEditor {
   void PageSelected() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  // Moves the controls into the working animal and asks for the illustration to be drawn again.
-  virtual void RedrawIllustration(TAnimalIllustration kind);
+  // Moves the controls into the working animal and draws the illustration again.
+  virtual void RedrawIllustration(TIllustrationKind kind);
   void RedrawAll();
 
  private:
   void BuildPages();
   QWidget* BuildPage(int page);
-  void AddGrowthSettings(QVBoxLayout* column);
-  void AddLactationSettings(QVBoxLayout* column);
+  void PlaceIllustrations();
+  // The animal an illustration's own settings redraw from: the controls moved in first.
+  const TKWanimal& AnimalFor(TIllustrationKind kind);
   void FieldEdited(std::size_t i);
   void ResetGrowthDays();
   void CoupleTramplingLimits();
@@ -89,31 +92,18 @@ class TFrmAnimal : public TParamSetEditor {
   std::vector<QWidget*> FControls;  // one per entry of AnimalFields()
   std::vector<QLabel*> FCaptions;   // the caption of each
   std::vector<QString> FShown;      // the text each control was given
-  std::array<QVBoxLayout*, 14> FAreas{};  // by page number
+  std::array<QVBoxLayout*, 14> FAreas{};  // where the graphs go, by page number
 
-  QLabel* Lbl_10months = nullptr;
-  QLabel* Lbl_16months = nullptr;
   QLabel* Lbl_RefPasture = nullptr;
-  QLabel* Lbl_MatureIntake = nullptr;
   QLabel* Lbl_E_milk_L = nullptr;
   QLabel* Lbl_E_milk_solids = nullptr;
   QLabel* Lbl_fMilkSolids = nullptr;
-  QLabel* Lbl_TotalDig = nullptr;
 
-  TSSpinEdit* SSE_MEintakeFrac_Growth = nullptr;
-  TISpinEdit* ISE_dy_mx = nullptr;
-  QRadioButton* RB_GrTime = nullptr;
-  QRadioButton* RB_GrWeight = nullptr;
-  QCheckBox* ChB_Mature = nullptr;
-  QCheckBox* ChB_ExcessFat = nullptr;
-  TISpinEdit* ISE_Lact_Frg_fP = nullptr;
-  TISpinEdit* ISE_Lact_Frg_fF = nullptr;
-  TISpinEdit* ISE_Lact_Frg_digF = nullptr;
-  QRadioButton* RB_PregLact_Wt = nullptr;
-  QRadioButton* RB_PregLact_ME = nullptr;
-  QRadioButton* RB_PregLact_Ilact = nullptr;
-  QRadioButton* RB_PregLact_FCE = nullptr;
-  QCheckBox* ChB_MilkSum = nullptr;
+  TGrowthGraphs* FGrowth = nullptr;
+  TIntakeGraphs* FIntake = nullptr;
+  TIntakeAgeGraph* FAge = nullptr;
+  TLactationGraphs* FLact = nullptr;
+  TTrampleGraph* FTrample = nullptr;
 };
 
 }  // namespace verda::ui

@@ -1,7 +1,6 @@
 // The animal editor's pages: the tree of thirteen pages, each page's parameter controls from the
 // parameter table, the values shown but not edited, the illustrations' settings and the places
 // where the illustrations' graphs go.
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +11,11 @@
 #include <QVBoxLayout>
 
 #include "ui/editors/FrmAnimal.h"
+#include "ui/editors/animal/GrowthGraphs.h"
+#include "ui/widgets/GraphWidget.h"
+#include "ui/editors/animal/IntakeGraphs.h"
+#include "ui/editors/animal/LactationGraphs.h"
+#include "ui/editors/animal/TrampleGraph.h"
 #include "ui/widgets/ISpinEdit.h"
 #include "ui/widgets/SSpinEdit.h"
 
@@ -81,14 +85,7 @@ void TFrmAnimal::BuildPages() {
         AddPage(QString::fromUtf8(captions[static_cast<std::size_t>(page - 1)]), scroll,
                 parent != 0 ? items[static_cast<std::size_t>(parent)] : nullptr);
   }
-  Lbl_10months = new QLabel(this);
-  Lbl_10months->setAccessibleName("10 months");
-  Lbl_16months = new QLabel(this);
-  Lbl_16months->setAccessibleName("16 months");
-  AddToSidePanel(Lbl_10months);
-  AddToSidePanel(Lbl_16months);
-  Lbl_10months->setVisible(Options().kw());
-  Lbl_16months->setVisible(Options().kw());
+  PlaceIllustrations();
 }
 
 QWidget* TFrmAnimal::BuildPage(int page) {
@@ -109,7 +106,7 @@ QWidget* TFrmAnimal::BuildPage(int page) {
   // The parameter controls of the page; page 4 in two groups, by the response each shapes.
   QGridLayout* grid = nullptr;
   QGroupBox* group = nullptr;
-  TAnimalIllustration groupOf = TAnimalIllustration::None;
+  TIllustrationKind groupOf = TIllustrationKind::None;
   const auto& fields = AnimalFields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const TAnimalField& f = fields[i];
@@ -118,7 +115,7 @@ QWidget* TFrmAnimal::BuildPage(int page) {
       groupOf = f.Redraws;
       QWidget* holder = body;
       if (page == 4) {
-        group = new QGroupBox(groupOf == TAnimalIllustration::Pasture ? "Intake in response to available pasture"
+        group = new QGroupBox(groupOf == TIllustrationKind::Pasture ? "Intake in response to available pasture"
                                                                       : "Intake in response to digestibility",
                               body);
         holder = group;
@@ -146,7 +143,7 @@ QWidget* TFrmAnimal::BuildPage(int page) {
     Named(control, QString(caption).replace('\n', ' '), f.Name);
     control->setMinimumWidth(90);
     control->setMaximumWidth(130);
-    if (f.Redraws != TAnimalIllustration::None || f.MarksChanged) {
+    if (f.Redraws != TIllustrationKind::None || f.MarksChanged) {
       auto* spin = static_cast<TSpinEditBase*>(control);
       connect(spin, &TSpinEditBase::OnExit, this, [this, i] { FieldEdited(i); });
       connect(spin, &TSpinEditBase::OnUpClick, this, [this, i] { FieldEdited(i); });
@@ -161,16 +158,12 @@ QWidget* TFrmAnimal::BuildPage(int page) {
     FCaptions[i] = label;
   }
 
-  if (page == 2) AddGrowthSettings(column);
   if (page == 4) {
     auto* shown = new QGridLayout;
     column->addLayout(shown);
     Lbl_RefPasture = Wrapped("Reference pasture d.wt. =", body);
-    Lbl_MatureIntake = Wrapped("Mature intake:", body);
     shown->addWidget(Lbl_RefPasture, 0, 0);
-    shown->addWidget(Lbl_MatureIntake, 1, 0);
   }
-  if (page == 8) AddLactationSettings(column);
   if (page == 9) {
     auto* shown = new QGridLayout;
     column->addLayout(shown);
@@ -200,106 +193,50 @@ QWidget* TFrmAnimal::BuildPage(int page) {
   return body;
 }
 
-void TFrmAnimal::AddGrowthSettings(QVBoxLayout* column) {
-  QWidget* body = column->parentWidget();
-  auto* box = new QGroupBox("Growth illustration", body);
-  auto* grid = new QGridLayout(box);
-  grid->setColumnStretch(0, 1);
-  SSE_MEintakeFrac_Growth = Named(new TSSpinEdit(box), "Intake scale factor, %", "SSE_MEintakeFrac_Growth");
-  SSE_MEintakeFrac_Growth->SetMinValue(0);
-  SSE_MEintakeFrac_Growth->SetMaxValue(100);
-  SSE_MEintakeFrac_Growth->SetIncrement(1);
-  SSE_MEintakeFrac_Growth->SetValue(100);
-  ISE_dy_mx = Named(new TISpinEdit(box), "Total number of days", "ISE_dy_mx");
-  ISE_dy_mx->SetMinValue(0);
-  ISE_dy_mx->SetMaxValue(0);
-  grid->addWidget(Wrapped("Intake scale factor, %", box), 0, 0);
-  grid->addWidget(SSE_MEintakeFrac_Growth, 0, 1);
-  grid->addWidget(Wrapped("Total number of days", box), 1, 0);
-  grid->addWidget(ISE_dy_mx, 1, 1);
-  grid->addWidget(new QLabel("Graphs:", box), 2, 0);
-  RB_GrTime = Named(new QRadioButton("Time", box), "Time", "RB_GrTime");
-  RB_GrWeight = Named(new QRadioButton("Weight", box), "Weight", "RB_GrWeight");
-  RB_GrTime->setChecked(true);
-  auto* views = new QButtonGroup(box);
-  views->addButton(RB_GrTime);
-  views->addButton(RB_GrWeight);
-  grid->addWidget(RB_GrTime, 3, 0);
-  grid->addWidget(RB_GrWeight, 4, 0);
-  ChB_Mature = Named(new QCheckBox("Mature", box), "Mature", "ChB_Mature");
-  ChB_ExcessFat = Named(new QCheckBox("Excess fat growth", box), "Excess fat growth", "ChB_ExcessFat");
-  grid->addWidget(ChB_Mature, 5, 0);
-  grid->addWidget(ChB_ExcessFat, 6, 0);
-  column->addWidget(box);
-
-  const auto growth = [this] { RedrawIllustration(TAnimalIllustration::Growth); };
-  for (TSpinEditBase* e : {static_cast<TSpinEditBase*>(SSE_MEintakeFrac_Growth), static_cast<TSpinEditBase*>(ISE_dy_mx)}) {
-    connect(e, &TSpinEditBase::OnExit, this, growth);
-    connect(e, &TSpinEditBase::OnUpClick, this, growth);
-    connect(e, &TSpinEditBase::OnDownClick, this, growth);
-  }
-  connect(RB_GrTime, &QRadioButton::clicked, this, growth);
-  connect(RB_GrWeight, &QRadioButton::clicked, this, growth);
-  connect(ChB_Mature, &QCheckBox::clicked, this, [this, growth] {
-    ChB_ExcessFat->setEnabled(!ChB_Mature->isChecked());
-    if (!Filling()) FromControls();
-    ResetGrowthDays();
-    growth();
-  });
-  connect(ChB_ExcessFat, &QCheckBox::clicked, this, [this, growth] {
-    SSE_MEintakeFrac_Growth->SetValue(100);
-    growth();
-  });
-}
-
-void TFrmAnimal::AddLactationSettings(QVBoxLayout* column) {
-  QWidget* body = column->parentWidget();
-  auto* box = new QGroupBox("Ad lib forge composition", body);
-  auto* grid = new QGridLayout(box);
-  grid->setColumnStretch(0, 1);
-  ISE_Lact_Frg_fP = Named(new TISpinEdit(box), "Protein, %", "ISE_Lact_Frg_fP");
-  ISE_Lact_Frg_fP->SetMinValue(10);
-  ISE_Lact_Frg_fP->SetMaxValue(30);
-  ISE_Lact_Frg_fF = Named(new TISpinEdit(box), "NDF, %", "ISE_Lact_Frg_fF");
-  ISE_Lact_Frg_fF->SetMinValue(10);
-  ISE_Lact_Frg_fF->SetMaxValue(70);
-  ISE_Lact_Frg_digF = Named(new TISpinEdit(box), "NDF digestibility, %", "ISE_Lact_Frg_digF");
-  ISE_Lact_Frg_digF->SetMinValue(0);
-  ISE_Lact_Frg_digF->SetMaxValue(0);
-  int row = 0;
-  for (auto [caption, e] : {std::pair{"Protein, %", ISE_Lact_Frg_fP}, std::pair{"NDF, %", ISE_Lact_Frg_fF},
-                            std::pair{"NDF digestibility, %", ISE_Lact_Frg_digF}}) {
-    grid->addWidget(Wrapped(caption, box), row, 0);
-    grid->addWidget(e, row++, 1);
-  }
-  grid->addWidget(Wrapped("Total digestibility, %", box), row, 0);
-  Lbl_TotalDig = new QLabel(box);
-  Lbl_TotalDig->setAccessibleName("Total digestibility, %");
-  grid->addWidget(Lbl_TotalDig, row, 1);
-  column->addWidget(box);
-
-  auto* viewBox = new QGroupBox("Graph", body);
-  auto* views = new QVBoxLayout(viewBox);
-  RB_PregLact_Wt = Named(new QRadioButton("Weight", viewBox), "Weight", "RB_PregLact_Wt");
-  RB_PregLact_ME = Named(new QRadioButton("Energy", viewBox), "Energy", "RB_PregLact_ME");
-  RB_PregLact_Ilact = Named(new QRadioButton("Intake", viewBox), "Intake", "RB_PregLact_Ilact");
-  RB_PregLact_FCE = Named(new QRadioButton("FCE", viewBox), "FCE", "RB_PregLact_FCE");
-  RB_PregLact_Wt->setChecked(true);
-  ChB_MilkSum = Named(new QCheckBox("Show cumulative milk", viewBox), "Show cumulative milk", "ChB_MilkSum");
-  const auto lactation = [this] { RedrawIllustration(TAnimalIllustration::Lactation); };
-  for (QRadioButton* rb : {RB_PregLact_Wt, RB_PregLact_ME, RB_PregLact_Ilact, RB_PregLact_FCE}) {
-    views->addWidget(rb);
-    connect(rb, &QRadioButton::clicked, this, lactation);
-  }
-  views->addWidget(ChB_MilkSum);
-  connect(ChB_MilkSum, &QCheckBox::clicked, this, lactation);
-  column->addWidget(viewBox);
-  // The forage is the illustration's, not the set's: its edits redraw without marking the set changed.
-  for (TISpinEdit* e : {ISE_Lact_Frg_fP, ISE_Lact_Frg_fF, ISE_Lact_Frg_digF}) {
-    connect(e, &TSpinEditBase::OnExit, this, lactation);
-    connect(e, &TSpinEditBase::OnUpClick, this, lactation);
-    connect(e, &TSpinEditBase::OnDownClick, this, lactation);
-  }
+// The illustrations in their places, each drawing from the working animal when its own settings
+// change; the foetus graph of the lactation year goes on the pregnancy page.
+void TFrmAnimal::PlaceIllustrations() {
+  const TVDGraphOptions* graphs = &Options();
+  FGrowth = new TGrowthGraphs(graphs);
+  FIntake = new TIntakeGraphs(graphs);
+  FAge = new TIntakeAgeGraph(graphs);
+  FLact = new TLactationGraphs(graphs);
+  FTrample = new TTrampleGraph(graphs);
+  const std::pair<TAnimalIllustration*, TIllustrationKind> sources[] = {
+      {FGrowth, TIllustrationKind::Growth},       {FIntake, TIllustrationKind::Digestibility},
+      {FAge, TIllustrationKind::Age},             {FLact, TIllustrationKind::Lactation},
+      {FTrample, TIllustrationKind::Trampling}};
+  for (auto [widget, kind] : sources)
+    widget->SetAnimalSource([this, kind]() -> const TKWanimal& { return AnimalFor(kind); });
+  FAreas[2]->addWidget(FGrowth);
+  FAreas[4]->addWidget(FIntake);
+  FAreas[6]->addWidget(FAge);
+  FAreas[7]->addWidget(FLact->Gr_W_foetus());
+  FAreas[8]->addWidget(FLact);
+  FAreas[10]->addWidget(FTrample);
+  // The controls keep the names of the fields and settings they hold.
+  const std::pair<QWidget*, const char*> names[] = {
+      {FGrowth->SSE_MEintakeFrac_Growth, "SSE_MEintakeFrac_Growth"},
+      {FGrowth->ISE_dy_mx, "ISE_dy_mx"},
+      {FGrowth->RB_GrTime, "RB_GrTime"},
+      {FGrowth->RB_GrWeight, "RB_GrWeight"},
+      {FGrowth->ChB_Mature, "ChB_Mature"},
+      {FGrowth->ChB_ExcessFat, "ChB_ExcessFat"},
+      {FLact->ISE_Lact_Frg_fP, "ISE_Lact_Frg_fP"},
+      {FLact->ISE_Lact_Frg_fF, "ISE_Lact_Frg_fF"},
+      {FLact->ISE_Lact_Frg_digF, "ISE_Lact_Frg_digF"},
+      {FLact->RB_PregLact_Wt, "RB_PregLact_Wt"},
+      {FLact->RB_PregLact_ME, "RB_PregLact_ME"},
+      {FLact->RB_PregLact_Ilact, "RB_PregLact_Ilact"},
+      {FLact->RB_PregLact_FCE, "RB_PregLact_FCE"},
+      {FLact->ChB_MilkSum, "ChB_MilkSum"},
+      {FGrowth->Lbl_10months, "Lbl_10months"},
+      {FGrowth->Lbl_16months, "Lbl_16months"}};
+  for (auto [w, name] : names) w->setObjectName(name);
+  // The weights at 10 and 16 months, for developers, below the page tree.
+  AddToSidePanel(FGrowth->Lbl_10months);
+  AddToSidePanel(FGrowth->Lbl_16months);
+  FGrowth->ShowMonthLabels(Options().kw());
 }
 
 }  // namespace verda::ui
