@@ -57,7 +57,7 @@ TFrmAnimal::TFrmAnimal(TVDFrmOptions& options, QWidget* parent)
   setWindowTitle("Animal");
   options.SetUserAnimalFileNames();
   BuildPages();
-  resize(1300, 740);
+  resize(1350, 740);
 }
 
 // A control losing the focus while the window is destroyed must not move values into an animal

@@ -91,8 +91,12 @@ void TFrmAnimal::BuildPages() {
 QWidget* TFrmAnimal::BuildPage(int page) {
   auto* body = new QWidget;
   auto* outer = new QHBoxLayout(body);
+  const bool illustrated = page == 2 || page == 4 || page == 6 || page == 7 || page == 8 || page == 10;
+  // The lactation year is wide: its page holds the controls in two columns above it.
+  const bool below = page == 8;
   auto* left = new QWidget(body);
-  left->setMinimumWidth(470);
+  left->setMinimumWidth(illustrated && !below ? 380 : 470);
+  if (illustrated && !below) left->setMaximumWidth(420);
   auto* column = new QVBoxLayout(left);
   column->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(left, 0);
@@ -107,6 +111,7 @@ QWidget* TFrmAnimal::BuildPage(int page) {
   QGridLayout* grid = nullptr;
   QGroupBox* group = nullptr;
   TIllustrationKind groupOf = TIllustrationKind::None;
+  int placed = 0;  // controls on the page so far
   const auto& fields = AnimalFields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const TAnimalField& f = fields[i];
@@ -151,11 +156,18 @@ QWidget* TFrmAnimal::BuildPage(int page) {
     }
     auto* label = Wrapped(caption, holder);
     label->setBuddy(control);
-    const int row = grid->rowCount();
-    grid->addWidget(label, row, 0);
-    grid->addWidget(control, row, 1);
+    int row = grid->rowCount(), col = 0;
+    if (below) {
+      row = placed / 2;
+      col = (placed % 2) * 2;
+      grid->setColumnStretch(2, 1);
+      grid->setColumnMinimumWidth(1, 110);
+    }
+    grid->addWidget(label, row, col);
+    grid->addWidget(control, row, col + 1);
     FControls[i] = control;
     FCaptions[i] = label;
+    ++placed;
   }
 
   if (page == 4) {
@@ -181,9 +193,15 @@ QWidget* TFrmAnimal::BuildPage(int page) {
     ShownValue(shown, "Fat carbon", box)->setText(QString::asprintf("%4.1f", 76.0));
     column->addWidget(box);
   }
+  if (below) {
+    auto* area = new QVBoxLayout;
+    column->addLayout(area, 1);
+    FAreas[static_cast<std::size_t>(page)] = area;
+    return body;
+  }
   column->addStretch();
 
-  if (page == 2 || page == 4 || page == 6 || page == 7 || page == 8 || page == 10) {
+  if (illustrated) {
     auto* area = new QVBoxLayout;
     outer->addLayout(area, 1);
     FAreas[static_cast<std::size_t>(page)] = area;
