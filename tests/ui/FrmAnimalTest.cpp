@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 #include "AccessibleNames.h"
 #include "EditorTestHelp.h"
@@ -216,6 +217,28 @@ TEST_F(FrmAnimalTest, TheGraphsOnThePagesFollowTheEdits) {
   GoToPage(e, 8);
   EXPECT_TRUE(e.Lactation()->Gr_PregLact->isVisible());
   EXPECT_GT(e.Lactation()->Gr_PregLact->Graph().NoCurves(), 0);
+}
+
+// A wheel turn reaches the control under the pointer even when another control (the page tree)
+// has the focus and receives it; with no control under the pointer it is dropped.
+TEST_F(FrmAnimalTest, TheWheelTurnsTheControlUnderThePointer) {
+  TFrmAnimal e(*options);
+  e.Prepare();
+  ASSERT_TRUE(ShowActive(e));
+  GoToPage(e, 2);
+  auto* wb = e.findChild<TSSpinEdit*>("SSE_Wb");
+  e.PageTree()->setFocus();
+  const auto turn = [&e](QPointF global) {
+    QWheelEvent wheel(QPointF(5, 5), global, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(e.PageTree()->viewport(), &wheel);
+  };
+  turn(QPointF(wb->mapToGlobal(wb->rect().center())));
+  EXPECT_EQ(wb->Value(), 6.1f);
+  EXPECT_EQ(e.Animal().Params().Wb, 6.1f);
+  EXPECT_TRUE(e.Dirty());
+  turn(QPointF(e.mapToGlobal(QPoint(-500, -500))));
+  EXPECT_EQ(wb->Value(), 6.1f);
 }
 
 TEST_F(FrmAnimalTest, MatureSetsTheGrowthDaysAndExcessFatResetsTheIntakeScale) {

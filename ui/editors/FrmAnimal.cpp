@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -261,14 +262,19 @@ void TFrmAnimal::RouteWheelOf(QWidget* root) {
 }
 
 // A wheel turn goes to the control under the pointer, whichever control has the focus; with no
-// control under the pointer it is dropped.
+// control under the pointer it is dropped. The edit box inside a spin edit or combo box passes it
+// to its owner.
 bool TFrmAnimal::eventFilter(QObject* watched, QEvent* event) {
   static bool routing = false;
   if (event->type() != QEvent::Wheel || routing) return TParamSetEditor::eventFilter(watched, event);
   auto* wheel = static_cast<QWheelEvent*>(event);
   QWidget* under = QApplication::widgetAt(wheel->globalPosition().toPoint());
   if (under == nullptr) return true;
-  if (under == watched || !isAncestorOf(under)) return TParamSetEditor::eventFilter(watched, event);
+  if (qobject_cast<QAbstractSpinBox*>(under->parentWidget()) || qobject_cast<QComboBox*>(under->parentWidget()))
+    under = under->parentWidget();
+  auto* own = qobject_cast<QWidget*>(watched);
+  if (own == nullptr || under == own || own->isAncestorOf(under) || !isAncestorOf(under))
+    return TParamSetEditor::eventFilter(watched, event);
   QWheelEvent sent(under->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(), wheel->pixelDelta(),
                    wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted());
   routing = true;
