@@ -14,6 +14,7 @@
 #include "AccessibleNames.h"
 #include "EditorTestHelp.h"
 #include "WidgetTestHelp.h"
+#include "io/ParamSetFiles.h"
 #include "io/ParamSetFilesLibrary.h"
 #include "ui/editors/FrmAnimal.h"
 #include "ui/editors/animal/GrowthGraphs.h"
@@ -327,6 +328,59 @@ TEST_F(FrmAnimalTest, ChangingAChangedSetAsksAndFollowsEachAnswer) {
       }
     }
   }
+}
+
+// Saving the built-in "*Cattle" makes the user-defined set "Cattle": silently the first time, after
+// the overwrite question (with the stored set's date and model) the second; No keeps the file.
+TEST_F(FrmAnimalTest, SavingABuiltInSetAsksOnlyWhenItsUserSetExists) {
+  TFrmAnimal e(*options);
+  e.Prepare();
+  ASSERT_TRUE(ShowActive(e));
+  ClickItem(e.SetList(), e.SetItem(0, 1));
+  Click(e, "Save");
+  ASSERT_TRUE(prompter.Questions().empty());
+  ASSERT_EQ(e.SetItem(1, 0)->text(0), "Cattle");
+  EXPECT_EQ(e.SetList()->currentItem(), e.SetItem(1, 0));
+  TFileProps stored;
+  TKWanimal read(1);
+  ASSERT_TRUE(LoadAnimalFile(options->UserAnimalFileNames().at(0), kwAnimalElement, stored, read));
+  EXPECT_EQ(read.Params().Wb, 50.0f);
+  EXPECT_EQ(read.Params().Wmx_opt, 600.0f);
+  EXPECT_EQ(read.Names().at(0), "Cattle");
+
+  ClickItem(e.SetList(), e.SetItem(0, 1));
+  GoToPage(e, 2);
+  TypeInto(e.findChild<TSSpinEdit*>("SSE_Wb"), "44");
+  prompter.AnswerNext(TAnswer::No);
+  Click(e, "Save");
+  ASSERT_EQ(prompter.Questions().size(), 1u);
+  const std::string br = MsgBreak;
+  EXPECT_EQ(prompter.Questions()[0].toStdString(),
+            "Overwrite the existing parameter set?" + br + br + "    Name: Cattle" + br + "    Author: " +
+                stored.Author + br + "    Last saved: " + stored.dtStr + br + "    Model: " + stored.ModelName +
+                " (" + stored.vst + ")");
+  EXPECT_TRUE(e.Dirty());
+  ASSERT_TRUE(LoadAnimalFile(options->UserAnimalFileNames().at(0), kwAnimalElement, stored, read));
+  EXPECT_EQ(read.Params().Wb, 50.0f);
+}
+
+// Delete of a built-in set says it cannot and loads the set again, edits dropped.
+TEST_F(FrmAnimalTest, DeletingABuiltInSetRefusesAndLoadsItAgain) {
+  TFrmAnimal e(*options);
+  e.Prepare();
+  ASSERT_TRUE(ShowActive(e));
+  GoToPage(e, 2);
+  TypeInto(e.findChild<TSSpinEdit*>("SSE_Wb"), "7");
+  ASSERT_TRUE(e.Dirty());
+  ASSERT_FALSE(ButtonOf(e, "Delete")->isEnabled());  // offered for user-defined sets only
+  ButtonOf(e, "Delete")->setEnabled(true);
+  Click(e, "Delete");
+  ASSERT_EQ(prompter.Messages().size(), 1u);
+  EXPECT_EQ(prompter.Messages()[0].Text, "System defaults cannot be deleted");
+  EXPECT_EQ(prompter.Messages()[0].Kind, TMessageKind::Information);
+  EXPECT_EQ(e.Animal().Params().Wb, 6.0f);
+  EXPECT_EQ(e.findChild<TSSpinEdit*>("SSE_Wb")->Value(), 6.0f);
+  EXPECT_FALSE(e.Dirty());
 }
 
 // Rows of the comparison table: caption and value (null for headings, labels and empty rows).
