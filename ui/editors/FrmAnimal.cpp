@@ -2,15 +2,12 @@
 // the library operations on animal sets and the routing of the mouse wheel.
 #include "ui/editors/FrmAnimal.h"
 
-#include <cmath>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
-#include "io/AnalysisDefaults.h"
 #include "io/ParamSetFiles.h"
 #include "ui/editors/animal/GrowthGraphs.h"
 #include "ui/widgets/GraphWidget.h"

@@ -1,5 +1,5 @@
 // The animal editor: the shared parameter set editor over one animal, with thirteen pages of the
-// animal's parameters, the settings of its illustrations and a comparison of sets side by side.
+// animal's parameters, the illustrations drawn from it and a comparison of sets side by side.
 #pragma once
 
 #include <array>
