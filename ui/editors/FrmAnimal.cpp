@@ -59,9 +59,10 @@ TFrmAnimal::TFrmAnimal(TVDFrmOptions& options, QWidget* parent)
 }
 
 // A control losing the focus while the window is destroyed must not move values into an animal
-// already gone.
+// already gone, nor an illustration ask the window for it.
 TFrmAnimal::~TFrmAnimal() {
   for (QWidget* c : findChildren<QWidget*>()) c->disconnect(this);
+  for (TAnimalIllustration* i : findChildren<TAnimalIllustration*>()) i->SetAnimalSource({});
 }
 
 int TFrmAnimal::FirstSystemEntry() const { return Options().GetAnimalTypeFrm(FAnimal->AnimalType()) - 1; }
