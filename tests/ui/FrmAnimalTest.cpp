@@ -2,6 +2,7 @@
 // back, what each control's edit redraws and whether it marks the set changed, the question on
 // changing a changed set, the comparison table's rows, and the state the window opens in.
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -381,6 +382,47 @@ TEST_F(FrmAnimalTest, DeletingABuiltInSetRefusesAndLoadsItAgain) {
   EXPECT_EQ(e.Animal().Params().Wb, 6.0f);
   EXPECT_EQ(e.findChild<TSSpinEdit*>("SSE_Wb")->Value(), 6.0f);
   EXPECT_FALSE(e.Dirty());
+}
+
+// Import of a set whose name is taken: the unchanged name overwrites the library file and the set
+// becomes the one edited. Export copies the saved file, not the unsaved edits.
+TEST_F(FrmAnimalTest, ImportOverwritesUnderTheSameNameAndExportCopiesTheSavedSet) {
+  TKWanimal mine(1);
+  ASSERT_EQ(SaveSetToLibrary(*options, mine, "Flock", NewFileProps(*options)), "");
+  TKWanimal theirs(2);
+  MakeUserSet(theirs, "Flock");
+  const fs::path outside = dir / "Flock.anx";
+  ASSERT_TRUE(SaveAnimalFile(outside.string(), TFileProps{"RVS", "5.7.0.1", "friend", "3/3/2025; 1.2.3"}, theirs));
+  TFrmAnimal e(*options);
+  e.Prepare();
+  ASSERT_TRUE(ShowActive(e));
+  prompter.ChooseFileNext(QString::fromStdString(outside.string()));
+  prompter.NameNext("Flock");
+  Click(e, "Import");
+  ASSERT_EQ(prompter.NameRequests.size(), 1u);
+  EXPECT_EQ(prompter.NameRequests[0].Kind, TNameKind::ImportModule);
+  EXPECT_EQ(prompter.FileRequests.at(0).Filter, "Animal file (*.anx);;All files (*)");
+  ASSERT_EQ(options->UserAnimalFileNames().size(), 1u);
+  EXPECT_EQ(e.SetList()->currentItem(), e.SetItem(1, 0));
+  EXPECT_EQ(e.Animal().Params().Wb, 50.0f);  // the cattle's
+  EXPECT_TRUE(e.ParamSetsChanged());
+  TFileProps props;
+  TKWanimal read(1);
+  ASSERT_TRUE(LoadAnimalFile(options->UserAnimalFileNames()[0], kwAnimalElement, props, read));
+  EXPECT_EQ(read.Params().Wb, 50.0f);
+  EXPECT_EQ(props.Author, "friend");
+
+  GoToPage(e, 2);
+  TypeInto(e.findChild<TSSpinEdit*>("SSE_Wb"), "33");
+  const fs::path target = dir / "out.anx";
+  prompter.ChooseFileNext(QString::fromStdString(target.string()));
+  Click(e, "Export");
+  EXPECT_EQ(prompter.FileRequests.at(1).FileName, "Flock.anx");
+  std::ifstream a(options->UserAnimalFileNames()[0], std::ios::binary), b(target, std::ios::binary);
+  const std::string sa((std::istreambuf_iterator<char>(a)), {}), sb((std::istreambuf_iterator<char>(b)), {});
+  EXPECT_FALSE(sa.empty());
+  EXPECT_EQ(sa, sb);
+  EXPECT_EQ(e.Animal().Params().Wb, 33.0f);
 }
 
 // Rows of the comparison table: caption and value (null for headings, labels and empty rows).
