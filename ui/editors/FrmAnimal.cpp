@@ -33,6 +33,7 @@ TSetEditorKind AnimalKind() {
   k.OverwriteWithDateAndModel = true;
   k.DeleteReloads = true;
   k.ExportMovesControls = true;
+  k.SaveRefillsControls = true;
   k.ComparePage = "Parameter comparison";
   k.CompareLabelsAtOpening = true;
   return k;

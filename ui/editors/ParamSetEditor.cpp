@@ -328,6 +328,11 @@ void TParamSetEditor::Save(bool saveAs) {
   }
   FillSetList();
   SelectUserFile(file);
+  if (FKind.SaveRefillsControls) {
+    FormSet = false;
+    ToControls();
+    FormSet = true;
+  }
   ShowProperties(SectionUser, props);
   FParamSetsChanged = true;
   dirty = false;

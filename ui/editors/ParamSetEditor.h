@@ -30,6 +30,7 @@ struct TSetEditorKind {
   bool OverwriteWithDateAndModel = false;  // the overwrite question adds "Last saved:" and "Model:"
   bool DeleteReloads = false;      // after either answer to Delete the selected set is loaded again
   bool ExportMovesControls = false;  // Export first moves the controls into the component
+  bool SaveRefillsControls = false;  // after a save the saved set is moved to the controls again
   QString ComparePage = "Compare parameter sets";  // the comparison page's tree caption
   bool CompareLabelsAtOpening = false;  // the comparison's label column is there before any set is shown
 };
