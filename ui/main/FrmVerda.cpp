@@ -20,6 +20,7 @@
 #include "ui/Prompter.h"
 #include "ui/dialogs/FrmAbout.h"
 #include "io/ParamSetFilesLibrary.h"
+#include "ui/editors/FrmNutrient.h"
 #include "ui/editors/FrmPlant.h"
 #include "ui/main/PageSimulation.h"
 #include "ui/main/ResultsGrid.h"
@@ -218,6 +219,7 @@ void TFrmVerda::BuildPages() {
   connect(FPaddocksPage, &TPaddocksPage::Changed, this, [this] { SetDirty(true); });
   connect(FBiophysicsPage, &TBiophysicsPage::PastureClicked, this, [this] { PlantEditorCommand(pkPasture); });
   connect(FBiophysicsPage, &TBiophysicsPage::CropClicked, this, [this] { PlantEditorCommand(pkCrop); });
+  connect(FBiophysicsPage, &TBiophysicsPage::SoilClicked, this, &TFrmVerda::NutrientEditorCommand);
   connect(FPageSimulation->Run(), &QPushButton::clicked, this, &TFrmVerda::StartRun);
   connect(FPageSimulation->Stop(), &QPushButton::clicked, FRunWorker, &TRunWorker::Stop);
   ShowPage(pgOverview);
@@ -289,12 +291,21 @@ void TFrmVerda::RefillPages() {
   FFormSet = true;
 }
 
-// The plant editor over the simulation's climate; when the user's library changed, the paddocks'
-// user sets are read again from it and the selectors refilled.
+// The plant editor over the simulation's climate, and the soil nutrient editor; when the user's
+// library changed, the paddocks' user sets are read again from it and the selectors refilled.
 void TFrmVerda::PlantEditorCommand(Integer kind) {
   MovePagesToSim();
   TFrmPlant editor(*FFrmOptions, kind, &FKWsim->Climate(), this);
-  if (!editor.execute()) return;
+  if (editor.execute()) LibraryChanged();
+}
+
+void TFrmVerda::NutrientEditorCommand() {
+  MovePagesToSim();
+  TFrmNutrient editor(*FFrmOptions, this);
+  if (editor.execute()) LibraryChanged();
+}
+
+void TFrmVerda::LibraryChanged() {
   std::vector<TKWPaddock*> paddocks;
   for (Integer p = 1; p <= MaxPaddocks; ++p) paddocks.push_back(&FKWsim->Paddock(p));
   std::string message;

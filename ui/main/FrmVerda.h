@@ -85,6 +85,10 @@ class TFrmVerda : public QMainWindow {
   void RefillPages();
   void MovePagesToSim();
   void PlantEditorCommand(Integer kind);
+  void NutrientEditorCommand();
+  // After an editor changed the user's library: the paddocks' user sets read again, the pages
+  // refilled and the simulation marked changed.
+  void LibraryChanged();
   void PageEdited();
   void SetDirty(bool value);
   void RefreshCaption();

@@ -1,0 +1,498 @@
+// The nutrient editor's pages built from the parameter table, the transfers between the component
+// and the controls, the response graphs and the library operations on nutrient sets.
+#include "ui/editors/FrmNutrient.h"
+
+#include <cmath>
+#include <map>
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTreeWidgetItem>
+#include <QVBoxLayout>
+
+#include "io/ParamSetFiles.h"
+#include "io/ParamSetFilesLibrary.h"
+#include "model/KWMath.h"
+#include "model/UrinePatchIllustration.h"
+#include "ui/editors/NutrientGraphs.h"
+#include "ui/editors/OrganicMatterPage.h"
+#include "ui/widgets/GraphWidget.h"
+#include "ui/widgets/ISpinEdit.h"
+#include "ui/widgets/SSpinEdit.h"
+#include "ui/widgets/Transfer.h"
+
+namespace verda::ui {
+
+namespace {
+
+TSetEditorKind NutrientKind() {
+  TSetEditorKind k;
+  k.Kind = skNutrient;
+  k.FileWord = "Nutrient";
+  k.Extension = "nux";
+  k.LoadError = "Error opening Nutrient file";
+  return k;
+}
+
+// The graphs of the pages, in the order FGraphs holds them.
+enum TNuGraph { grCarbon, grInorganic, grNitr, grDenitr, grScale, grAdsorption, grTemp, grWater, grUrine, grArea,
+                grPatchN, grCount };
+struct TGraphPlace {
+  const char* Page;
+  const char* Title;
+};
+const TGraphPlace GraphPlaces[grCount] = {
+    {nupage::Organic, "Carbon fraction"},
+    {nupage::Inorganic, "Inorganic nitrogen"},
+    {nupage::Nitrification, "Maximum nitrificaton rate"},
+    {nupage::Denitrification, "Maximum denitrificaton rate"},
+    {nupage::Denitrification, "Denitrification scale factor"},
+    {nupage::Adsorption, "Adsorption"},
+    {nupage::Temperature, "Temperature effect"},
+    {nupage::Water, "Soil water effect"},
+    {nupage::Urine, "Urine N in a new patch"},
+    {nupage::Patch, "Urine patch area"},
+    {nupage::Patch, "Urine N above the soil outside patches"},
+};
+
+QString AccessibleCaption(const TNutrientField& f) {
+  const QString caption = QString::fromUtf8(f.Caption);
+  return *f.Column != '\0' ? caption + " (" + QString::fromUtf8(f.Column) + ")" : caption;
+}
+
+QLabel* Heading(const QString& text, QWidget* parent) {
+  auto* heading = new QLabel(text, parent);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  bold.setPointSizeF(bold.pointSizeF() * 1.2);
+  heading->setFont(bold);
+  return heading;
+}
+
+QLabel* Caption(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setWordWrap(true);
+  label->setMinimumWidth(180);
+  label->setMaximumWidth(330);
+  return label;
+}
+
+// The shown C:N of an N concentration: its reciprocal as a whole number (0 for no N).
+Integer ShownC2N(Single fN) { return fN > 0 ? static_cast<Integer>(Round(1.0 / fN)) : 0; }
+
+}  // namespace
+
+TFrmNutrient::TFrmNutrient(TVDFrmOptions& options, QWidget* parent)
+    : TParamSetEditor(options, NutrientKind(), parent), FNutrient(std::make_unique<TKWnutrient>(2)) {
+  setWindowTitle("Soil nutrients");
+  options.SetUserNutrientFileNames();
+  FBD = FNutrient->SoilParams().H_BD[1];
+  FClay = FNutrient->SoilParams().H_fClay[1];
+  BuildPages();
+  resize(1200, 700);
+}
+
+// A control losing the focus while the window is destroyed must not move values into a component
+// already gone.
+TFrmNutrient::~TFrmNutrient() {
+  for (QWidget* c : FControls) c->disconnect(this);
+  for (QWidget* c : {static_cast<QWidget*>(SSE_BD), static_cast<QWidget*>(SSE_fClay)}) c->disconnect(this);
+  if (FOrganic != nullptr) FOrganic->disconnect(this);
+}
+
+QWidget* TFrmNutrient::BuildFieldControl(std::size_t i) {
+  const TNutrientField& f = NutrientFields()[i];
+  QWidget* control = nullptr;
+  switch (f.Type) {
+    case TNuFieldType::Float: {
+      auto* e = new TSSpinEdit;
+      e->SetMinValue(static_cast<Single>(f.Min));
+      e->SetMaxValue(static_cast<Single>(f.Max));
+      e->SetIncrement(static_cast<Single>(f.Increment));
+      control = e;
+      break;
+    }
+    case TNuFieldType::Whole:
+    case TNuFieldType::CN: {
+      auto* e = new TISpinEdit;
+      e->SetMinValue(static_cast<Integer>(f.Min));
+      e->SetMaxValue(static_cast<Integer>(f.Max));
+      e->SetIncrement(static_cast<Integer>(f.Increment));
+      control = e;
+      break;
+    }
+    case TNuFieldType::Depth: {
+      auto* c = new QComboBox;
+      connect(c, &QComboBox::activated, this, [this] { Changed(); });
+      control = c;
+      break;
+    }
+  }
+  if (auto* e = qobject_cast<TSpinEditBase*>(control)) {
+    connect(e, &TSpinEditBase::OnExit, this, [this] { Changed(); });
+    connect(e, &TSpinEditBase::OnUpClick, this, [this] { Changed(); });
+    connect(e, &TSpinEditBase::OnDownClick, this, [this] { Changed(); });
+  }
+  control->setObjectName(f.Name);
+  control->setAccessibleName(AccessibleCaption(f));
+  control->setMinimumWidth(90);
+  control->setMaximumWidth(130);
+  return control;
+}
+
+TGraphWidget* TFrmNutrient::AddGraph(const char* page, const QString& title) {
+  const auto& pages = NutrientPages();
+  const auto at = std::find_if(pages.begin(), pages.end(), [&](const char* p) { return std::string_view(p) == page; });
+  auto* g = new TGraphWidget;
+  g->setAccessibleName(title);
+  g->SetGraphOptions(&Options());
+  g->SetCurveSwitching(false);
+  g->setMinimumSize(380, 250);
+  FGraphColumns[static_cast<std::size_t>(at - pages.begin())]->addWidget(g, 1);
+  return g;
+}
+
+void TFrmNutrient::BuildPages() {
+  const auto& fields = NutrientFields();
+  const auto& pages = NutrientPages();
+  FControls.assign(fields.size(), nullptr);
+  FShown.assign(fields.size(), QString());
+  FHalfLives.assign(fields.size(), nullptr);
+  std::map<std::string, QTreeWidgetItem*> items;
+  for (const char* page : pages) {
+    auto* scroll = new QScrollArea;
+    auto* body = new QWidget;
+    auto* outer = new QHBoxLayout(body);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    outer->addLayout(left);
+    outer->addLayout(right, 1);
+    left->addWidget(Heading(QString::fromUtf8(page), body));
+    FGraphColumns.push_back(right);
+
+    // The page's boxes in the order of the table; each a grid of captions by columns.
+    struct TBox {
+      QGridLayout* Grid;
+      std::vector<std::string> Rows, Columns;
+    };
+    std::map<std::string, TBox> boxes;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const TNutrientField& f = fields[i];
+      if (std::string_view(f.Page) != page) continue;
+      auto found = boxes.find(f.Group);
+      if (found == boxes.end()) {
+        QWidget* holder = body;
+        if (*f.Group != '\0') holder = new QGroupBox(QString::fromUtf8(f.Group), body);
+        else holder = new QWidget(body);
+        auto* grid = new QGridLayout(holder);
+        left->addWidget(holder);
+        found = boxes.emplace(f.Group, TBox{grid, {}, {}}).first;
+      }
+      TBox& box = found->second;
+      auto row = std::find(box.Rows.begin(), box.Rows.end(), f.Caption);
+      if (row == box.Rows.end()) row = box.Rows.insert(box.Rows.end(), f.Caption);
+      auto col = std::find(box.Columns.begin(), box.Columns.end(), f.Column);
+      if (col == box.Columns.end()) {
+        col = box.Columns.insert(box.Columns.end(), f.Column);
+        if (*f.Column != '\0') {
+          auto* head = new QLabel(QString::fromUtf8(f.Column), body);
+          QFont bold = head->font();
+          bold.setBold(true);
+          head->setFont(bold);
+          box.Grid->addWidget(head, 0, 1 + static_cast<int>(col - box.Columns.begin()));
+        }
+      }
+      const int r = 1 + static_cast<int>(row - box.Rows.begin());
+      const int c = 1 + static_cast<int>(col - box.Columns.begin());
+      QWidget* control = BuildFieldControl(i);
+      if (c == 1) {
+        QLabel* label = Caption(QString::fromUtf8(f.Caption), body);
+        label->setBuddy(control);
+        box.Grid->addWidget(label, r, 0);
+      }
+      box.Grid->addWidget(control, r, c);
+      if (f.HalfLife != THalfLife::None) {
+        auto* hl = new QLabel(body);
+        hl->setObjectName(f.HalfLifeName);
+        hl->setAccessibleName(QString("Half-life, ") + (f.HalfLife == THalfLife::Days ? "days" : "years"));
+        hl->setMinimumWidth(110);
+        box.Grid->addWidget(hl, r, c + 1);
+        FHalfLives[i] = hl;
+      }
+      FControls[i] = control;
+    }
+    for (auto& [name, box] : boxes) box.Grid->setColumnStretch(box.Grid->columnCount(), 1);
+
+    if (std::string_view(page) == nupage::Illustration) {
+      auto number = [&](const char* group, const char* caption, const char* name, double min, double max,
+                        double step) {
+        auto* box = new QGroupBox(group, body);
+        auto* grid = new QGridLayout(box);
+        auto* e = new TSSpinEdit(box);
+        e->setObjectName(name);
+        e->setAccessibleName(caption);
+        e->SetMinValue(static_cast<Single>(min));
+        e->SetMaxValue(static_cast<Single>(max));
+        e->SetIncrement(static_cast<Single>(step));
+        e->setMaximumWidth(130);
+        grid->addWidget(Caption(caption, box), 0, 0);
+        grid->addWidget(e, 0, 1);
+        grid->setColumnStretch(2, 1);
+        left->addWidget(box);
+        connect(e, &TSpinEditBase::OnExit, this, &TFrmNutrient::IllustrationSoilChanged);
+        connect(e, &TSpinEditBase::OnUpClick, this, &TFrmNutrient::IllustrationSoilChanged);
+        connect(e, &TSpinEditBase::OnDownClick, this, &TFrmNutrient::IllustrationSoilChanged);
+        return e;
+      };
+      SSE_BD = number("Bulk density for illustration", "Bulk density, g/cm3", "SSE_BD", 0.5, 2.5, 0.01);
+      SSE_fClay = number("Clay fraction for illustration", "Soil clay fraction", "SSE_fClay", 0, 1, 0.01);
+      auto* note = new QLabel(
+          "The bulk density and clay fraction are not part of the parameter set: they give the soil of the "
+          "organic matter and urine patch illustrations, in every horizon.",
+          body);
+      note->setWordWrap(true);
+      note->setMaximumWidth(500);
+      left->addWidget(note);
+    }
+    if (std::string_view(page) == nupage::Adsorption) {
+      auto* box = new QGroupBox("Adsorption graph", body);
+      auto* row = new QHBoxLayout(box);
+      RG_Adsorption = new QButtonGroup(this);
+      int id = 0;
+      for (const char* caption : {"Solution vs sorbed", "Sorbed vs solution"}) {
+        auto* b = new QRadioButton(caption, box);
+        b->setAccessibleName(caption);
+        RG_Adsorption->addButton(b, id++);
+        row->addWidget(b);
+      }
+      RG_Adsorption->button(1)->setChecked(true);
+      connect(RG_Adsorption, &QButtonGroup::idClicked, this, [this] { DrawGraphs(); });
+      left->addWidget(box);
+    }
+    left->addStretch(1);
+    scroll->setWidget(body);
+    scroll->setWidgetResizable(true);
+    items[page] = AddPage(QString::fromUtf8(page), scroll);
+    if (std::string_view(page) == nupage::Dynamics) {
+      FOrganic = new TOrganicMatterPage(&Options());
+      AddPage(nupage::OMIllustration, FOrganic, items[page]);
+      connect(FOrganic, &TOrganicMatterPage::InputsChanged, this, [this] { FOrganic->Run(*FNutrient); });
+    }
+  }
+  for (const TGraphPlace& place : GraphPlaces) FGraphs.push_back(AddGraph(place.Page, place.Title));
+  FillDepthList();
+}
+
+// The urine depth list: the bottom of each layer of the editor's soil profile, in cm.
+void TFrmNutrient::FillDepthList() {
+  const auto& fields = NutrientFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i].Type != TNuFieldType::Depth) continue;
+    auto* list = static_cast<QComboBox*>(FControls[i]);
+    list->clear();
+    for (Integer L = 1; L <= FNutrient->SoilParams().NoSoilLayers; ++L)
+      list->addItem(QString::number(Round(FNutrient->LayerDepthB(L) * 100.0)));
+  }
+}
+
+TGraphWidget* TFrmNutrient::GraphNamed(const QString& title) const {
+  for (TGraphWidget* g : FGraphs)
+    if (g->accessibleName() == title) return g;
+  return nullptr;
+}
+
+QLabel* TFrmNutrient::HalfLifeLabel(const QString& name) const {
+  for (QLabel* l : FHalfLives)
+    if (l != nullptr && l->objectName() == name) return l;
+  return nullptr;
+}
+
+void TFrmNutrient::ApplyIllustrationSoil() {
+  TSoilParams sp = FNutrient->SoilParams();
+  sp.H_BD.Fill(FBD);
+  sp.H_fClay.Fill(FClay);
+  FNutrient->SetSoilParams(sp);
+}
+
+void TFrmNutrient::ToControls() {
+  ApplyIllustrationSoil();
+  TNuParams p = FNutrient->Params();
+  const auto& fields = NutrientFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const TNutrientField& f = fields[i];
+    Single& value = *f.At(p);
+    switch (f.Type) {
+      case TNuFieldType::Float:
+        TranFloat(value, static_cast<TSSpinEdit*>(FControls[i]), true, f.Factor);
+        break;
+      case TNuFieldType::Whole:
+        TranSingle(value, static_cast<TISpinEdit*>(FControls[i]), true, f.Factor);
+        break;
+      case TNuFieldType::CN:
+        static_cast<TISpinEdit*>(FControls[i])->SetValue(ShownC2N(value));
+        break;
+      case TNuFieldType::Depth: {
+        auto* list = static_cast<QComboBox*>(FControls[i]);
+        list->setCurrentIndex(FNutrient->LayerB(value) - 1);
+        FShown[i] = QString::number(list->currentIndex());
+        continue;
+      }
+    }
+    FShown[i] = static_cast<QAbstractSpinBox*>(FControls[i])->text();
+  }
+  TranFloat(FBD, SSE_BD, true, 0.001);
+  TranFloat(FClay, SSE_fClay, true, 1);
+  ShowHalfLives();
+  DrawGraphs();
+}
+
+// A control whose text (or list entry) is still the one shown keeps its stored value: showing it
+// rounded must not round the parameter when another one is edited. The illustration soil is
+// applied first, so the parameters' derived values follow it.
+void TFrmNutrient::FromControls() {
+  TranFloat(FBD, SSE_BD, false, 0.001);
+  TranFloat(FClay, SSE_fClay, false, 1);
+  ApplyIllustrationSoil();
+  TNuParams p = FNutrient->Params();
+  const auto& fields = NutrientFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const TNutrientField& f = fields[i];
+    Single& value = *f.At(p);
+    if (f.Type == TNuFieldType::Depth) {
+      auto* list = static_cast<QComboBox*>(FControls[i]);
+      if (QString::number(list->currentIndex()) != FShown[i] && list->currentIndex() >= 0)
+        value = FNutrient->LayerDepthB(list->currentIndex() + 1);
+      continue;
+    }
+    if (static_cast<QAbstractSpinBox*>(FControls[i])->text() == FShown[i]) continue;
+    switch (f.Type) {
+      case TNuFieldType::Float:
+        TranFloat(value, static_cast<TSSpinEdit*>(FControls[i]), false, f.Factor);
+        break;
+      case TNuFieldType::Whole:
+        TranSingle(value, static_cast<TISpinEdit*>(FControls[i]), false, f.Factor);
+        break;
+      case TNuFieldType::CN: {
+        auto* e = static_cast<TISpinEdit*>(FControls[i]);
+        const Integer c2n = e->CheckValue(e->Value());
+        if (c2n > 0) value = static_cast<Single>(1.0 / c2n);
+        break;
+      }
+      case TNuFieldType::Depth:
+        break;
+    }
+  }
+  FNutrient->SetParams(p);
+  ShowHalfLives();
+  DrawGraphs();
+}
+
+void TFrmNutrient::IllustrationSoilChanged() {
+  if (!Filling()) FromControls();
+}
+
+// Half-lives of the rates shown: days as "%1.0f days", the slow pool's in years as "%1.1f years".
+void TFrmNutrient::ShowHalfLives() {
+  TNuParams p = FNutrient->Params();
+  const auto& fields = NutrientFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (FHalfLives[i] == nullptr) continue;
+    const double hl = HalfLifeRate(*fields[i].At(p));
+    FHalfLives[i]->setText(fields[i].HalfLife == THalfLife::Years ? QString::asprintf("%1.1f", hl / 365) + " years"
+                                                                  : QString::asprintf("%1.0f", hl) + " days");
+  }
+}
+
+void TFrmNutrient::DrawGraphs() {
+  const TKWnutrient& nu = *FNutrient;
+  DrawCarbonProfile(FGraphs[grCarbon]->Graph(), nu);
+  DrawInorganicProfile(FGraphs[grInorganic]->Graph(), nu);
+  DrawNitrification(FGraphs[grNitr]->Graph(), nu);
+  DrawDenitrification(FGraphs[grDenitr]->Graph(), nu);
+  DrawDenitrificationScale(FGraphs[grScale]->Graph(), nu);
+  DrawAdsorption(FGraphs[grAdsorption]->Graph(), nu, RG_Adsorption->checkedId() == 1);
+  DrawTemperatureEffect(FGraphs[grTemp]->Graph(), nu);
+  DrawWaterEffect(FGraphs[grWater]->Graph(), nu);
+  TUrinePatchInput urine;
+  urine.BD = FBD;
+  urine.fClay = FClay;
+  const TUrinePatchIllustration u = RunUrinePatchIllustration(nu.Params(), urine);
+  DrawUrineDistribution(FGraphs[grUrine]->Graph(), u);
+  DrawUrinePatchArea(FGraphs[grArea]->Graph(), u);
+  DrawUrinePatchN(FGraphs[grPatchN]->Graph(), u);
+  for (TGraphWidget* g : FGraphs) {
+    g->ShowAllCurves();
+    g->DrawGraph();
+  }
+  FOrganic->Run(nu);
+}
+
+std::vector<TCompareRow> TFrmNutrient::CompareRows() {
+  TNuParams p = FNutrient->Params();
+  std::vector<TCompareRow> rows;
+  for (const TNutrientField& f : NutrientFields()) {
+    const Single value = *f.At(p);
+    QString shown;
+    switch (f.Type) {
+      case TNuFieldType::Float: shown = QString::asprintf("%6.4g", value * f.Factor); break;
+      case TNuFieldType::Whole: shown = QString::number(Round(value * f.Factor)); break;
+      case TNuFieldType::CN: shown = QString::number(ShownC2N(value)); break;
+      case TNuFieldType::Depth: shown = QString::number(Round(value * 100.0)); break;
+    }
+    rows.push_back({QString::fromUtf8(f.Page) + ": " + AccessibleCaption(f), shown.trimmed()});
+  }
+  return rows;
+}
+
+QStringList TFrmNutrient::SystemSetNames() const {
+  QStringList list;
+  for (int i = 1; i <= 3; ++i) list << TKWnutrient::Names[i];
+  return list;
+}
+
+void TFrmNutrient::LoadSystemSet(int entry) {
+  FNutrient = std::make_unique<TKWnutrient>(entry + 1);
+  ApplyIllustrationSoil();
+}
+
+bool TFrmNutrient::LoadUserSet(const std::string& file, TFileProps& props) {
+  auto read = std::make_unique<TKWnutrient>(*FNutrient);
+  if (!LoadNutrientFile(file, kwNutrientElement, props, *read)) return false;
+  read->SetNutrientType(0);
+  FNutrient = std::move(read);
+  return true;
+}
+
+bool TFrmNutrient::ReadUserSet(const std::string& file, std::string& name, TFileProps& props) {
+  TKWnutrient scratch(2);
+  if (!LoadNutrientFile(file, kwNutrientElement, props, scratch)) return false;
+  name = scratch.UserSetName();
+  return true;
+}
+
+std::string TFrmNutrient::SaveSet(const std::string& name, const TFileProps& props) {
+  return SaveSetToLibrary(Options(), *FNutrient, name, props);
+}
+
+std::string TFrmNutrient::ImportSet(const std::string& file, const TAskImportName& askName, bool* cancelled) {
+  TKWnutrient read(*FNutrient);
+  std::string error = ImportSetFile(Options(), file, read, askName, cancelled);
+  if (error.empty() && !(cancelled != nullptr && *cancelled)) {
+    FNutrient->Assign(&read);
+    ApplyIllustrationSoil();
+  }
+  return error;
+}
+
+std::string TFrmNutrient::ComponentName() const {
+  const Integer t = FNutrient->NutrientType();
+  return t >= 1 && t <= 3 ? TKWnutrient::Names[t] : FNutrient->UserSetName();
+}
+
+}  // namespace verda::ui
