@@ -42,7 +42,7 @@ TSetEditorKind NutrientKind() {
 
 // The graphs of the pages, in the order FGraphs holds them.
 enum TNuGraph { grCarbon, grInorganic, grNitr, grDenitr, grScale, grAdsorption, grTemp, grWater, grUrine, grArea,
-                grPatchN, grCount };
+                grPatchN, grPaddockN, grCount };
 struct TGraphPlace {
   const char* Page;
   const char* Title;
@@ -58,7 +58,31 @@ const TGraphPlace GraphPlaces[grCount] = {
     {nupage::Water, "Soil water effect"},
     {nupage::Urine, "Urine N in a new patch"},
     {nupage::Patch, "Urine patch area"},
-    {nupage::Patch, "Urine N above the soil outside patches"},
+    {nupage::Patch, "Urine N in the patches"},
+    {nupage::Patch, "Urine N over the paddock"},
+};
+
+// What the illustrations of a page show, where their set-up is the editor's own.
+struct TPageNote {
+  const char* Page;
+  const char* Text;
+};
+const TPageNote PageNotes[] = {
+    {nupage::Illustration,
+     "The bulk density and clay fraction are not part of the parameter set: they give the soil of the "
+     "organic matter and urine patch illustrations, in every horizon."},
+    {nupage::Urine,
+     "The graph shows one day's urine wetting %1 % of the paddock and bringing %2 kg N / ha to the new "
+     "patches (the first patches of a paddock cover %3 % of it), spread down to the incorporation depth: "
+     "the mineral N of the patches above the soil outside them, at the illustration bulk density."},
+    {nupage::Patch,
+     "The same patches afterwards: each day the patch area decays at the given rate, and the area "
+     "leaving the patches takes the soil outside them plus the same fraction of the patches' excess N. "
+     "Nitrification, uptake and leaching are left out, so the graphs show what the patch decay alone moves."},
+    {nupage::Water,
+     "Drawn for a soil layer with a wilting point of 15 %v and a field capacity of 30 %v (the soil of the "
+     "organic matter illustration): the effect is 1 above the midpoint between them."},
+    {nupage::Temperature, "The effect is 1 at 20 °C and constant above the optimum temperature."},
 };
 
 QString AccessibleCaption(const TNutrientField& f) {
@@ -153,7 +177,7 @@ TGraphWidget* TFrmNutrient::AddGraph(const char* page, const QString& title) {
   g->setAccessibleName(title);
   g->SetGraphOptions(&Options());
   g->SetCurveSwitching(false);
-  g->setMinimumSize(380, 250);
+  g->setMinimumSize(380, 200);
   FGraphColumns[static_cast<std::size_t>(at - pages.begin())]->addWidget(g, 1);
   return g;
 }
@@ -252,13 +276,6 @@ void TFrmNutrient::BuildPages() {
       };
       SSE_BD = number("Bulk density for illustration", "Bulk density, g/cm3", "SSE_BD", 0.5, 2.5, 0.01);
       SSE_fClay = number("Clay fraction for illustration", "Soil clay fraction", "SSE_fClay", 0, 1, 0.01);
-      auto* note = new QLabel(
-          "The bulk density and clay fraction are not part of the parameter set: they give the soil of the "
-          "organic matter and urine patch illustrations, in every horizon.",
-          body);
-      note->setWordWrap(true);
-      note->setMaximumWidth(500);
-      left->addWidget(note);
     }
     if (std::string_view(page) == nupage::Adsorption) {
       auto* box = new QGroupBox("Adsorption graph", body);
@@ -274,6 +291,19 @@ void TFrmNutrient::BuildPages() {
       RG_Adsorption->button(1)->setChecked(true);
       connect(RG_Adsorption, &QButtonGroup::idClicked, this, [this] { DrawGraphs(); });
       left->addWidget(box);
+    }
+    for (const TPageNote& n : PageNotes) {
+      if (std::string_view(n.Page) != page) continue;
+      QString text = QString::fromUtf8(n.Text);
+      if (std::string_view(n.Page) == nupage::Urine) {
+        const TUrinePatchInput u;
+        const double w = u.Wetted;
+        text = text.arg(100 * w).arg(u.PatchN).arg(100 * (w + (1 - w) * w));
+      }
+      auto* note = new QLabel(text, body);
+      note->setWordWrap(true);
+      note->setMaximumWidth(480);
+      left->addWidget(note);
     }
     left->addStretch(1);
     scroll->setWidget(body);
@@ -423,9 +453,10 @@ void TFrmNutrient::DrawGraphs() {
   urine.BD = FBD;
   urine.fClay = FClay;
   const TUrinePatchIllustration u = RunUrinePatchIllustration(nu.Params(), urine);
-  DrawUrineDistribution(FGraphs[grUrine]->Graph(), u);
+  DrawUrineDistribution(FGraphs[grUrine]->Graph(), u, nu.Params().dUrine2soil);
   DrawUrinePatchArea(FGraphs[grArea]->Graph(), u);
   DrawUrinePatchN(FGraphs[grPatchN]->Graph(), u);
+  DrawUrinePaddockN(FGraphs[grPaddockN]->Graph(), u);
   for (TGraphWidget* g : FGraphs) {
     g->ShowAllCurves();
     g->DrawGraph();

@@ -125,8 +125,11 @@ void DrawWaterEffect(TKWGraph2& g, const TKWnutrient& nu) {
   }
 }
 
-void DrawUrineDistribution(TKWGraph2& g, const TUrinePatchIllustration& u) {
-  const int n = static_cast<int>(u.LayerPpm.size());
+void DrawUrineDistribution(TKWGraph2& g, const TUrinePatchIllustration& u, Single urineDepth) {
+  const double shown = std::max(0.5, 2.0 * urineDepth);
+  int n = 0;
+  while (n < static_cast<int>(u.LayerDepth.size()) && (n == 0 || u.LayerDepth[static_cast<std::size_t>(n - 1)] < shown))
+    ++n;
   Start(g, "Urine N in a new patch", "mg N / kg soil", "Depth, cm", 1, std::max(0, n - 1));
   DepthGraph(g);
   for (int i = 0; i < n; ++i) {
@@ -146,13 +149,19 @@ void DrawUrinePatchArea(TKWGraph2& g, const TUrinePatchIllustration& u) {
 
 void DrawUrinePatchN(TKWGraph2& g, const TUrinePatchIllustration& u) {
   const int n = std::min(static_cast<int>(u.Days.size()) - 1, MaxGraphPoint);
-  Start(g, "Urine N above the soil outside patches", "Days", "kg N / ha", 2, std::max(0, n),
-        {"Per ha of patch", "Per ha of paddock"});
+  Start(g, "Urine N in the patches", "Days", "kg N / ha of patch", 1, std::max(0, n));
   for (int i = 0; i <= n; ++i) {
-    const TUrinePatchDay& d = u.Days[static_cast<std::size_t>(i)];
-    g.x[1][i] = g.x[2][i] = static_cast<Single>(d.Day);
-    g.y[1][i] = d.PatchN;
-    g.y[2][i] = d.PaddockN;
+    g.x[1][i] = static_cast<Single>(u.Days[static_cast<std::size_t>(i)].Day);
+    g.y[1][i] = u.Days[static_cast<std::size_t>(i)].PatchN;
+  }
+}
+
+void DrawUrinePaddockN(TKWGraph2& g, const TUrinePatchIllustration& u) {
+  const int n = std::min(static_cast<int>(u.Days.size()) - 1, MaxGraphPoint);
+  Start(g, "Urine N over the paddock", "Days", "kg N / ha of paddock", 1, std::max(0, n));
+  for (int i = 0; i <= n; ++i) {
+    g.x[1][i] = static_cast<Single>(u.Days[static_cast<std::size_t>(i)].Day);
+    g.y[1][i] = u.Days[static_cast<std::size_t>(i)].PaddockN;
   }
 }
 

@@ -24,10 +24,12 @@ void DrawAdsorption(TKWGraph2& g, const TKWnutrient& nu, bool sorbedVsSolution);
 // The decomposition factors of temperature and of soil water (the illustrations' soil water).
 void DrawTemperatureEffect(TKWGraph2& g, const TKWnutrient& nu);
 void DrawWaterEffect(TKWGraph2& g, const TKWnutrient& nu);
-// The urine-patch illustration: the new patch's N by depth, its area and its N by day.
-void DrawUrineDistribution(TKWGraph2& g, const TUrinePatchIllustration& u);
+// The urine-patch illustration: the new patch's N by depth, down to twice the urine depth and at
+// least 50 cm; the patch area, and the urine N per ha of patch and per ha of paddock, by day.
+void DrawUrineDistribution(TKWGraph2& g, const TUrinePatchIllustration& u, Single urineDepth);
 void DrawUrinePatchArea(TKWGraph2& g, const TUrinePatchIllustration& u);
 void DrawUrinePatchN(TKWGraph2& g, const TUrinePatchIllustration& u);
+void DrawUrinePaddockN(TKWGraph2& g, const TUrinePatchIllustration& u);
 
 // Points of the response curves (0..NoPts).
 constexpr int NuGraphPoints = 100;
