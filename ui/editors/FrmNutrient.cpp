@@ -2,6 +2,7 @@
 // and the controls, the response graphs and the library operations on nutrient sets.
 #include "ui/editors/FrmNutrient.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -170,15 +171,26 @@ QWidget* TFrmNutrient::BuildFieldControl(std::size_t i) {
   return control;
 }
 
+// A page's graphs stand at its right, one above the other; a third goes beside the second.
 TGraphWidget* TFrmNutrient::AddGraph(const char* page, const QString& title) {
   const auto& pages = NutrientPages();
   const auto at = std::find_if(pages.begin(), pages.end(), [&](const char* p) { return std::string_view(p) == page; });
+  QGridLayout* grid = FGraphColumns[static_cast<std::size_t>(at - pages.begin())];
   auto* g = new TGraphWidget;
   g->setAccessibleName(title);
   g->SetGraphOptions(&Options());
   g->SetCurveSwitching(false);
-  g->setMinimumSize(380, 200);
-  FGraphColumns[static_cast<std::size_t>(at - pages.begin())]->addWidget(g, 1);
+  g->setMinimumSize(300, 200);
+  const int n = grid->count();
+  if (n < 2) {
+    grid->addWidget(g, n, 0, 1, 2);
+    grid->setRowStretch(n, 1);
+  } else {
+    QWidget* second = grid->itemAtPosition(1, 0)->widget();
+    grid->removeWidget(second);
+    grid->addWidget(second, 1, 0);
+    grid->addWidget(g, 1, 1);
+  }
   return g;
 }
 
@@ -194,7 +206,7 @@ void TFrmNutrient::BuildPages() {
     auto* body = new QWidget;
     auto* outer = new QHBoxLayout(body);
     auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
+    auto* right = new QGridLayout;
     outer->addLayout(left);
     outer->addLayout(right, 1);
     left->addWidget(Heading(QString::fromUtf8(page), body));
@@ -316,6 +328,9 @@ void TFrmNutrient::BuildPages() {
     }
   }
   for (const TGraphPlace& place : GraphPlaces) FGraphs.push_back(AddGraph(place.Page, place.Title));
+  // A page without graphs keeps its boxes at their own width.
+  for (QGridLayout* grid : FGraphColumns)
+    if (grid->count() == 0) grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);
   FillDepthList();
 }
 

@@ -12,7 +12,7 @@
 
 class QButtonGroup;
 class QLabel;
-class QVBoxLayout;
+class QGridLayout;
 
 namespace verda::ui {
 
@@ -70,7 +70,7 @@ class TFrmNutrient : public TParamSetEditor {
   std::vector<QWidget*> FControls;  // one per entry of NutrientFields()
   std::vector<QString> FShown;      // the text (or list entry) each control was given
   std::vector<QLabel*> FHalfLives;  // one per field, null where no half-life is shown
-  std::vector<QVBoxLayout*> FGraphColumns;  // one per entry of NutrientPages()
+  std::vector<QGridLayout*> FGraphColumns;  // one per entry of NutrientPages()
   std::vector<TGraphWidget*> FGraphs;
   TSSpinEdit* SSE_BD = nullptr;
   TSSpinEdit* SSE_fClay = nullptr;

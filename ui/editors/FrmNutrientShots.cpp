@@ -1,5 +1,6 @@
 // Pictures of the soil nutrient editor for the screenshot run: each page with the medium organic
 // matter set, and the organic matter illustration.
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeWidget>
 
@@ -25,6 +26,20 @@ std::unique_ptr<QWidget> EditorOnPage(const QString& page) {
   return editor;
 }
 
+std::unique_ptr<QWidget> EditorComparing() {
+  auto editor = std::make_unique<TFrmNutrient>(ShotOptions());
+  editor->Prepare();
+  editor->ShowPage("Compare parameter sets");
+  QPushButton* display = nullptr;
+  for (QPushButton* b : editor->findChildren<QPushButton*>())
+    if (b->text() == "Display") display = b;
+  for (int entry : {1, 0, 2}) {
+    editor->SetList()->setCurrentItem(editor->SetItem(0, entry));
+    display->click();
+  }
+  return editor;
+}
+
 // Shot names sort in page order: the page's position, then its caption without spaces and signs.
 QString ShotName(int i, const QString& page) {
   QString bare = page;
@@ -44,7 +59,7 @@ const bool registered = [] {
     }
   }
   TShotRegistration(ShotName(99, "Compare").toStdString(),
-                    [](TFrmVerda&) { return EditorOnPage("Compare parameter sets"); });
+                    [](TFrmVerda&) { return EditorComparing(); });
   return true;
 }();
 
