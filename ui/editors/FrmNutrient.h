@@ -57,6 +57,7 @@ class TFrmNutrient : public TParamSetEditor {
   void BuildPages();
   QWidget* BuildFieldControl(std::size_t i);
   TGraphWidget* AddGraph(const char* page, const QString& title);
+  void AddGraphs();
   void FillDepthList();
   // Gives the component the editor's soil profile: the illustration bulk density and clay fraction
   // in all three horizons.

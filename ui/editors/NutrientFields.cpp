@@ -36,6 +36,10 @@ constexpr const char* Atm = "Atmospheric inputs";
 
 }  // namespace
 
+std::string FieldCaption(const TNutrientField& f) {
+  return *f.Column != '\0' ? std::string(f.Caption) + " (" + f.Column + ")" : std::string(f.Caption);
+}
+
 const std::vector<const char*>& NutrientPages() {
   static const std::vector<const char*> pages = {General,        Illustration,   Organic,        Inorganic, Dynamics,
                                                  Nitrification,  Denitrification, Volatilization, Adsorption, Litter,

@@ -3,6 +3,7 @@
 // limits and step, and whether a half-life is shown beside it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "model/KWNutrientTypes.h"
@@ -30,6 +31,9 @@ struct TNutrientField {
   THalfLife HalfLife = THalfLife::None;
   const char* HalfLifeName = "";  // the label's object name
 };
+
+// The caption with its column: "Surface C, % (Labile)"; the caption alone without a column.
+std::string FieldCaption(const TNutrientField& f);
 
 // Every editable nutrient parameter, in page order.
 const std::vector<TNutrientField>& NutrientFields();
