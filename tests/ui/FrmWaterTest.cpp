@@ -3,6 +3,7 @@
 // simulations ending where the command line's computation ends; closing mid-simulation; damaged
 // set files.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QSlider>
@@ -10,12 +11,15 @@
 #include <regex>
 #include <sstream>
 
+#include "AccessibleNames.h"
 #include "EditorTestHelp.h"
+#include "WidgetTestHelp.h"
 #include "io/ParamSetFiles.h"
 #include "io/ParamSetKinds.h"
 #include "ui/editors/FrmWater.h"
 #include "ui/editors/WaterBehaviourPage.h"
 #include "ui/editors/WaterDepthRules.h"
+#include "ui/editors/WaterIllustrations.h"
 #include "ui/widgets/GraphWidget.h"
 #include "ui/widgets/ISpinEdit.h"
 #include "ui/widgets/SSpinEdit.h"
@@ -214,6 +218,70 @@ TEST_F(FrmWaterTest, TheTotalsFollowTheInitialWaterContent) {
     fc = fc || l->text() == "Soil water content, WP to FC:  " + mm(w.Vars().SWC_W2fc) + " mm";
   }
   EXPECT_TRUE(total && sat && fc);
+}
+
+// Each illustration is drawn again when a control it depends on is left, from the value typed:
+// read at a point where the function's value is known.
+TEST_F(FrmWaterTest, EachIllustrationFollowsItsControls) {
+  struct TCase {
+    const char* page;
+    std::vector<std::pair<const char*, const char*>> typed;  // control, text
+    TGraphWidget* (TFrmWater::*graph)() const;
+    int curve, point;  // the point read (NoPts: the last)
+    double x, y;       // expected, to 1e-3
+  };
+  const int last = WaterIllustrationPts;
+  const double half = 100 * std::exp(-0.69);  // % left at the half depth or mass
+  const TCase cases[] = {
+      // Flux at saturation is Ksat: 40 cm / day at 100 - 1000 / 2.65 %v.
+      {WaterPageProfile, {{"SSE_Ksat_A", "40"}}, &TFrmWater::DrainageGraph, 1, last, 100 * (1 - 1400 / 2650.0), 40},
+      // (30 - 5) mm × 0.2 (the root of a 4 % slope) × 8 / s, in cm / s, with no cover.
+      {WaterPageRunoff, {{"SSE_Inclination", "4"}, {"SSE_runoff_lam_0", "8"}}, &TFrmWater::RunoffGraph, 1, last, 30,
+       0.025 * 0.2 * 8 * 100},
+      {WaterPageRunoff, {{"SSE_runoff_lam_mx", "2"}, {"SSE_Inclination", "4"}}, &TFrmWater::RunoffGraph, 5, last, 30,
+       0.025 * 0.2 * 2 * 100},
+      // The three depth ranges: 50 cm up to a half depth of 10 cm, 100 cm up to 30 cm, else 200 cm.
+      {WaterPageSoilEvap, {{"SSE_zh_evap", "10"}}, &TFrmWater::EvapDepthGraph, 1, 20, 10, std::exp(-0.69)},
+      {WaterPageSoilEvap, {{"SSE_zh_evap", "10.1"}}, &TFrmWater::EvapDepthGraph, 1, last, 100, std::exp(-0.69 * 100 / 10.1)},
+      {WaterPageSoilEvap, {{"SSE_zh_evap", "30"}}, &TFrmWater::EvapDepthGraph, 1, 30, 30, std::exp(-0.69)},
+      {WaterPageSoilEvap, {{"SSE_zh_evap", "40"}}, &TFrmWater::EvapDepthGraph, 1, 20, 40, std::exp(-0.69)},
+      {WaterPageLitter, {{"SSE_Wlitter_evap_h", "2"}}, &TFrmWater::LitterEvapGraph, 1, 40, 2, half},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.typed.front().first);
+    auto e = Open(0);  // *Light: bulk density 1400 in every horizon
+    ShowPage(*e, c.page);
+    for (const auto& [name, text] : c.typed) TypeInto(e->findChild<QAbstractSpinBox*>(name), text);
+    const TKWGraph2& g = ((*e).*c.graph)()->Graph();
+    EXPECT_NEAR(g.x[c.curve][c.point], c.x, 1e-3);
+    EXPECT_NEAR(g.y[c.curve][c.point], c.y, 1e-3);
+    EXPECT_TRUE(e->Dirty());
+  }
+
+  // "Log graph": log10 of the flux, the points below -2 moved up the curve to where it crosses -2.
+  auto e = Open(0);
+  ShowPage(*e, WaterPageProfile);
+  TypeInto(e->findChild<QAbstractSpinBox*>("SSE_Ksat_A"), "40");
+  auto* log = e->findChild<QCheckBox*>();
+  ClickBox(log);
+  const TKWGraph2& g = e->DrainageGraph()->Graph();
+  EXPECT_EQ(g.YLegend(), "Log [ flux ( cm / day ) ]");
+  EXPECT_NEAR(g.y[1][last], std::log10(40.0), 1e-5);
+  EXPECT_EQ(g.y[1][0], -2.0f);
+  const TWaterParams& p = e->Water().Params();
+  const Single crossing = static_cast<Single>(
+      100.0 * p.H_th_sat[1] * std::pow(0.01 / (100.0 * p.H_Ksat[1]), 1.0 / p.H_sigma[1]));  // flux 0.01 cm / day
+  EXPECT_NEAR(g.x[1][0], crossing, 0.05);
+  for (int i = 1; i <= last; ++i) EXPECT_GE(g.y[1][i], g.y[1][i - 1]);
+  ClickBox(log);
+  EXPECT_EQ(g.YLegend(), "Flux, cm / day");
+}
+
+TEST_F(FrmWaterTest, EveryControlIsNamedAfterItsCaption) {
+  auto e = Open(0);
+  EXPECT_TRUE(UnnamedControls(*e).isEmpty()) << UnnamedControls(*e).join(", ").toStdString();
+  EXPECT_EQ(e->findChild<QWidget*>("SSE_BD_B1")->accessibleName(), "Bulk density, g/cm3: B1");
+  EXPECT_EQ(e->DepthSelector(2)->accessibleName(), "Profile depths, cm: B2");
 }
 
 TEST_F(FrmWaterTest, EachBehaviourEndsWhereTheCommandLineComputationEnds) {
