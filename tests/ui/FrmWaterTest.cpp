@@ -378,9 +378,11 @@ TEST_F(FrmWaterTest, LeavingOrClosingDuringASimulationIsHarmless) {
     }
     if (e) {
       EXPECT_FALSE(page->Running());
-      const int day = page->LastRun()->Day();
+      // Another set clears the simulation of the set before; otherwise it stays where it stopped.
+      EXPECT_EQ(page->LastRun() == nullptr, way == TWay::OtherSet);
+      const int day = page->LastRun() != nullptr ? page->LastRun()->Day() : 0;
       QTest::qWait(50);
-      EXPECT_EQ(page->LastRun()->Day(), day);
+      EXPECT_EQ(page->LastRun() != nullptr ? page->LastRun()->Day() : 0, day);
       EXPECT_FALSE(e->ParamSetsChanged());
       e.reset();
     }

@@ -60,7 +60,7 @@ TFrmWater::~TFrmWater() {
 }
 
 void TFrmWater::ToControls() {
-  FBehaviour->Stop();
+  FBehaviour->Clear();
   TWaterParams p = FWater->Params();
   TSoilParams s = FWater->SoilParams();
   for (int h = 0; h < 3; ++h) {

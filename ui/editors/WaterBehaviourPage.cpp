@@ -75,10 +75,8 @@ TWaterBehaviourPage::TWaterBehaviourPage(const TVDGraphOptions* graphOptions, QW
     g->SetGraphOptions(graphOptions);
     g->SetCurveSwitching(false);
     g->setMinimumSize(320, 280);
-    g->Graph().Clear();
   }
-  Gr_Behaviour_th->Graph().SetTitle("Soil water profile");
-  Gr_Behaviour_time->Graph().SetTitle("Soil water over time");
+  ClearGraphs("Soil water profile");
   grid->addWidget(Gr_Behaviour_th, 0, 1);
   grid->addWidget(Gr_Behaviour_time, 1, 0, 1, 2);
   grid->setColumnStretch(1, 1);
@@ -117,17 +115,28 @@ void TWaterBehaviourPage::Start(const TKWwater& water, TSoilWaterBehaviour mode)
   FDayInc = DayInc(in.Days);
   FDrainage = FRunoff = 0;
 
+  ClearGraphs(QString("%1: profile every %2 day(s)").arg(ModeCaptions[static_cast<int>(mode)]).arg(FDayInc));
+  Gr_Behaviour_th->Graph().SetNoPts(FRun->Water().SoilParams().NoSoilLayers - 1);
+  AddProfile();
+  AddTimePoint();
+  Lbl_Day->setText(QString("Day 0 of %1").arg(in.Days));
+  SetRunningLook(true);
+  FTimer->start(SleepTime());
+}
+
+// Both graphs empty, with their axes' legends: the profile by depth, the totals over the days.
+void TWaterBehaviourPage::ClearGraphs(const QString& profileTitle) {
   TKWGraph2& p = Gr_Behaviour_th->Graph();
   p.Clear();
   p.SetDepthGraph(true);
   p.SetXZeroOrigin(true);
   p.SetYZeroOrigin(true);
-  p.SetTitle(QString("%1: profile every %2 day(s)").arg(ModeCaptions[static_cast<int>(mode)]).arg(FDayInc).toStdString());
+  p.SetTitle(profileTitle.toStdString());
   p.SetXLegend("Water content, %v");
   p.SetYLegend("Depth, cm");
   p.SetShowKey(false);
   p.SetNoCurves(0);
-  p.SetNoPts(FRun->Water().SoilParams().NoSoilLayers - 1);
+  p.SetNoPts(0);
 
   TKWGraph2& t = Gr_Behaviour_time->Graph();
   t.Clear();
@@ -139,12 +148,8 @@ void TWaterBehaviourPage::Start(const TKWwater& water, TSoilWaterBehaviour mode)
   t.SetKeyText({"Total soil water", "Drainage since the start", "Runoff since the start"});
   t.SetShowKey(true);
   for (int c = 1; c <= 3; ++c) t.SetLineColor(c, Gr_Behaviour_time->LC(c));
-
-  AddProfile();
-  AddTimePoint();
-  Lbl_Day->setText(QString("Day 0 of %1").arg(in.Days));
-  SetRunningLook(true);
-  FTimer->start(SleepTime());
+  Gr_Behaviour_th->DrawGraph();
+  Gr_Behaviour_time->DrawGraph();
 }
 
 void TWaterBehaviourPage::NextDay() {
@@ -193,6 +198,13 @@ void TWaterBehaviourPage::AddTimePoint() {
 void TWaterBehaviourPage::Stop() {
   FTimer->stop();
   SetRunningLook(false);
+}
+
+void TWaterBehaviourPage::Clear() {
+  Stop();
+  FRun.reset();
+  Lbl_Day->clear();
+  ClearGraphs("Soil water profile");
 }
 
 void TWaterBehaviourPage::SetRunningLook(bool running) {

@@ -36,6 +36,8 @@ class TWaterBehaviourPage : public QWidget {
   void Start(const TKWwater& water, TSoilWaterBehaviour mode);
   // Ends a running simulation where it is; what it drew stays.
   void Stop();
+  // Ends it and clears what it drew (another set is shown).
+  void Clear();
   bool Running() const;
   TSoilWaterBehaviourInputs Inputs(TSoilWaterBehaviour mode) const;
   // The copy as the last simulation left it; null before the first.
@@ -60,6 +62,7 @@ class TWaterBehaviourPage : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void ClearGraphs(const QString& profileTitle);
   void NextDay();
   void AddProfile();
   void AddTimePoint();
