@@ -77,6 +77,7 @@ TWaterBehaviourPage::TWaterBehaviourPage(const TVDGraphOptions* graphOptions, QW
     g->setMinimumSize(320, 280);
   }
   ClearGraphs("Soil water profile");
+  ShowGraphs(false);
   grid->addWidget(Gr_Behaviour_th, 0, 1);
   grid->addWidget(Gr_Behaviour_time, 1, 0, 1, 2);
   grid->setColumnStretch(1, 1);
@@ -117,6 +118,7 @@ void TWaterBehaviourPage::Start(const TKWwater& water, TSoilWaterBehaviour mode)
 
   ClearGraphs(QString("%1: profile every %2 day(s)").arg(ModeCaptions[static_cast<int>(mode)]).arg(FDayInc));
   Gr_Behaviour_th->Graph().SetNoPts(FRun->Water().SoilParams().NoSoilLayers - 1);
+  ShowGraphs(true);
   AddProfile();
   AddTimePoint();
   Lbl_Day->setText(QString("Day 0 of %1").arg(in.Days));
@@ -150,6 +152,13 @@ void TWaterBehaviourPage::ClearGraphs(const QString& profileTitle) {
   for (int c = 1; c <= 3; ++c) t.SetLineColor(c, Gr_Behaviour_time->LC(c));
   Gr_Behaviour_th->DrawGraph();
   Gr_Behaviour_time->DrawGraph();
+}
+
+// The graphs stand empty until a simulation draws in them.
+void TWaterBehaviourPage::ShowGraphs(bool shown) {
+  Gr_Behaviour_th->setVisible(shown);
+  Gr_Behaviour_time->setVisible(shown);
+  if (!shown) Lbl_Day->setText("Press Dry down, Wet up or Pulse to run the set.");
 }
 
 void TWaterBehaviourPage::NextDay() {
@@ -203,8 +212,8 @@ void TWaterBehaviourPage::Stop() {
 void TWaterBehaviourPage::Clear() {
   Stop();
   FRun.reset();
-  Lbl_Day->clear();
   ClearGraphs("Soil water profile");
+  ShowGraphs(false);
 }
 
 void TWaterBehaviourPage::SetRunningLook(bool running) {

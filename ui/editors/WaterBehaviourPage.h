@@ -63,6 +63,7 @@ class TWaterBehaviourPage : public QWidget {
 
  private:
   void ClearGraphs(const QString& profileTitle);
+  void ShowGraphs(bool shown);
   void NextDay();
   void AddProfile();
   void AddTimePoint();
