@@ -108,7 +108,8 @@ TEST_F(FrmWaterTest, EveryParameterGoesThroughItsControlIntoTheSavedSet) {
       }
     }
     for (int h = 1; h <= 3; ++h) {
-      EXPECT_EQ(e->Water().SoilParams().HorizonDepths[h], e->Water().LayerDepthB(e->Water().LayerB(soilBefore.HorizonDepths[h]) + 1));
+      const Integer oneDeeper = e->Water().LayerB(soilBefore.HorizonDepths[h]) + 1;
+      EXPECT_EQ(e->Water().SoilParams().HorizonDepths[h], e->Water().LayerDepthB(oneDeeper));
       EXPECT_NE(e->Water().Params().H_Ksat[h], before.H_Ksat[h]);
     }
     prompter.NameNext(QString(c.name) + " edited");
@@ -154,7 +155,8 @@ TEST_F(FrmWaterTest, HorizonDepthsStayInOrder) {
       {{0, 1, 2}, 0, {0, 1, 2}},    // horizon A one layer
   };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.items[0] << " " << c.items[1] << " " << c.items[2] << " changed " << c.changed);
+    SCOPED_TRACE(testing::Message() << c.items[0] << " " << c.items[1] << " " << c.items[2] << " changed "
+                                    << c.changed);
     EXPECT_EQ(KeepDepthsInOrder(c.items, c.changed, 31), c.kept);
   }
 
@@ -242,7 +244,8 @@ TEST_F(FrmWaterTest, EachIllustrationFollowsItsControls) {
        0.025 * 0.2 * 2 * 100},
       // The three depth ranges: 50 cm up to a half depth of 10 cm, 100 cm up to 30 cm, else 200 cm.
       {WaterPageSoilEvap, {{"SSE_zh_evap", "10"}}, &TFrmWater::EvapDepthGraph, 1, 20, 10, std::exp(-0.69)},
-      {WaterPageSoilEvap, {{"SSE_zh_evap", "10.1"}}, &TFrmWater::EvapDepthGraph, 1, last, 100, std::exp(-0.69 * 100 / 10.1)},
+      {WaterPageSoilEvap, {{"SSE_zh_evap", "10.1"}}, &TFrmWater::EvapDepthGraph, 1, last, 100,
+       std::exp(-0.69 * 100 / 10.1)},
       {WaterPageSoilEvap, {{"SSE_zh_evap", "30"}}, &TFrmWater::EvapDepthGraph, 1, 30, 30, std::exp(-0.69)},
       {WaterPageSoilEvap, {{"SSE_zh_evap", "40"}}, &TFrmWater::EvapDepthGraph, 1, 20, 40, std::exp(-0.69)},
       {WaterPageLitter, {{"SSE_Wlitter_evap_h", "2"}}, &TFrmWater::LitterEvapGraph, 1, 40, 2, half},

@@ -200,7 +200,10 @@ std::vector<TCompareRow> TFrmWater::CompareRows() {
 
 QStringList TFrmWater::SystemSetNames() const {
   QStringList list;
-  for (Integer i = 1; i <= 4; ++i) list << QString::fromUtf8(TKWwater::WaterTypeName(i).data(), static_cast<int>(TKWwater::WaterTypeName(i).size()));
+  for (Integer i = 1; i <= 4; ++i) {
+    const std::string_view name = TKWwater::WaterTypeName(i);
+    list << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  }
   return list;
 }
 

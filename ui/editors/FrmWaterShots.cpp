@@ -64,7 +64,8 @@ const bool registered = [] {
   int i = 0;
   for (const char* name : pages) {
     const QString page = QString::fromUtf8(name);
-    const std::string shot = QString("WaterEditor-%1-%2").arg(i++, 2, 10, QChar('0')).arg(QString(page).remove(' ')).toStdString();
+    const std::string shot =
+        QString("WaterEditor-%1-%2").arg(i++, 2, 10, QChar('0')).arg(QString(page).remove(' ')).toStdString();
     TShotRegistration(shot, [page](TFrmVerda&) { return EditorOnPage(page); });
   }
   TShotRegistration("WaterEditor-01-ProfileDuplexLogGraph", [](TFrmVerda&) {

@@ -20,7 +20,8 @@ constexpr double LitterMass = 22.222221;
 const std::vector<TWaterField>& WaterFields() {
   static const std::vector<TWaterField> fields = {
       {"SSE_BD", Profile, "Bulk density, g/cm3", T::Float, true, SOIL(H_BD), 0.001, 0.5, 2.5, 0.01, wrProfile},
-      {"ISE_th_ad", Profile, "Air dry water content, %v", T::Whole, true, HORIZON(H_th_ad), 100, 0, 100, 1, wrProfile},
+      {"ISE_th_ad", Profile, "Air dry water content, %v", T::Whole, true, HORIZON(H_th_ad), 100, 0, 100, 1,
+       wrProfile},
       {"ISE_th_w", Profile, "Wilting point, %v", T::Whole, true, HORIZON(H_th_w), 100, 0, 100, 1, wrProfile},
       {"ISE_th_fc", Profile, "Field capacity, %v", T::Whole, true, HORIZON(H_th_fc), 100, 0, 100, 1, wrProfile},
       {"Lbl_th_sat", Profile, "Sat water content, %v", T::Shown, true, HORIZON(H_th_sat), 100, 0, 100, 1, wrProfile},

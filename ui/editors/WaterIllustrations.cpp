@@ -95,7 +95,8 @@ void DrawRunoff(TKWGraph2& g, const TKWwater& water) {
     for (int i = 0; i <= NoPts; ++i) {
       const double m = 0.03 * i / NoPts;
       g.x[j + 1][i] = static_cast<Single>(1000.0 * m);
-      g.y[j + 1][i] = static_cast<Single>(100.0 * water.fnRunoffSpeed(static_cast<Single>(cover), static_cast<Single>(m)));
+      const Single speed = water.fnRunoffSpeed(static_cast<Single>(cover), static_cast<Single>(m));
+      g.y[j + 1][i] = static_cast<Single>(100.0 * speed);
     }
   }
   g.SetKeyText(keys);
