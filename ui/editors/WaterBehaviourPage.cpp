@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFormLayout>
+#include <QHideEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -224,8 +225,10 @@ void TWaterBehaviourPage::SetRunningLook(bool running) {
   FBusyCursor = running;
 }
 
+// A window minimised hides the page only for the desktop (a spontaneous event): the simulation goes
+// on.
 void TWaterBehaviourPage::hideEvent(QHideEvent* event) {
-  Stop();
+  if (!event->spontaneous()) Stop();
   QWidget::hideEvent(event);
 }
 

@@ -58,7 +58,7 @@ class TWaterBehaviourPage : public QWidget {
   void StartPressed(TSoilWaterBehaviour mode);
 
  protected:
-  // Leaving the page (or closing the window) ends the simulation.
+  // Leaving the page (or closing the window) ends the simulation; minimising the window does not.
   void hideEvent(QHideEvent* event) override;
 
  private:
