@@ -3,7 +3,7 @@
 // time. Without a display it runs on the offscreen platform. "--screenshots FOLDER" saves a picture
 // of every window and dialog into FOLDER and quits; "--editor pasture" or "--editor crop" opens the
 // plant editor alone, "--climate FILE" (a SILO file) giving the crop phenology analysis its climate;
-// "--editor nutrient" opens the soil nutrient editor alone.
+// "--editor water" opens the soil water editor alone, "--editor nutrient" the soil nutrient editor.
 #include <cstdio>
 
 #include <QApplication>
@@ -17,20 +17,26 @@
 #include "ui/dialogs/FrmSplash.h"
 #include "ui/editors/FrmNutrient.h"
 #include "ui/editors/FrmPlant.h"
+#include "ui/editors/FrmWater.h"
 #include "ui/main/FrmVerda.h"
 
 namespace {
 
-// An editor on its own: 0 when closed, 2 for an editor it does not know.
+// An editor on its own: 0 when closed, 2 for a kind it does not know.
 int RunEditor(const QString& kind, const QString& climateFile) {
-  if (kind != "pasture" && kind != "crop" && kind != "nutrient") {
-    std::fprintf(stderr, "--editor takes pasture, crop or nutrient\n");
+  if (kind != "pasture" && kind != "crop" && kind != "water" && kind != "nutrient") {
+    std::fprintf(stderr, "--editor takes pasture, crop, water or nutrient\n");
     return 2;
   }
   verda::TVDFrmOptions options(1);
   options.ReadFromReg();
   if (kind == "nutrient") {
     verda::ui::TFrmNutrient window(options);
+    window.execute();
+    return 0;
+  }
+  if (kind == "water") {
+    verda::ui::TFrmWater window(options);
     window.execute();
     return 0;
   }

@@ -22,6 +22,7 @@
 #include "io/ParamSetFilesLibrary.h"
 #include "ui/editors/FrmNutrient.h"
 #include "ui/editors/FrmPlant.h"
+#include "ui/editors/FrmWater.h"
 #include "ui/main/PageSimulation.h"
 #include "ui/main/ResultsGrid.h"
 #include "ui/pages/BiophysicsPage.h"
@@ -219,6 +220,7 @@ void TFrmVerda::BuildPages() {
   connect(FPaddocksPage, &TPaddocksPage::Changed, this, [this] { SetDirty(true); });
   connect(FBiophysicsPage, &TBiophysicsPage::PastureClicked, this, [this] { PlantEditorCommand(pkPasture); });
   connect(FBiophysicsPage, &TBiophysicsPage::CropClicked, this, [this] { PlantEditorCommand(pkCrop); });
+  connect(FBiophysicsPage, &TBiophysicsPage::WaterClicked, this, &TFrmVerda::WaterEditorCommand);
   connect(FBiophysicsPage, &TBiophysicsPage::SoilClicked, this, &TFrmVerda::NutrientEditorCommand);
   connect(FPageSimulation->Run(), &QPushButton::clicked, this, &TFrmVerda::StartRun);
   connect(FPageSimulation->Stop(), &QPushButton::clicked, FRunWorker, &TRunWorker::Stop);
@@ -291,11 +293,18 @@ void TFrmVerda::RefillPages() {
   FFormSet = true;
 }
 
-// The plant editor over the simulation's climate, and the soil nutrient editor; when the user's
-// library changed, the paddocks' user sets are read again from it and the selectors refilled.
+// The plant editor over the simulation's climate, and the soil water and soil nutrient editors; when
+// the user's library changed, the paddocks' user sets are read again from it and the selectors
+// refilled.
 void TFrmVerda::PlantEditorCommand(Integer kind) {
   MovePagesToSim();
   TFrmPlant editor(*FFrmOptions, kind, &FKWsim->Climate(), this);
+  if (editor.execute()) LibraryChanged();
+}
+
+void TFrmVerda::WaterEditorCommand() {
+  MovePagesToSim();
+  TFrmWater editor(*FFrmOptions, this);
   if (editor.execute()) LibraryChanged();
 }
 
