@@ -14,14 +14,15 @@ namespace verda::ui {
 
 namespace {
 
-// Recovery is drawn until a few days after the factor is back at 1, at most this many days.
-constexpr int MaxRecoveryDays = 100;
+// Recovery is drawn until a few days after the factor is back at 1, over at least 20 days and at
+// most 100.
+constexpr int MinRecoveryDays = 20, MaxRecoveryDays = 100;
 constexpr double RecoveryMean = 5;  // mean temperature of a mild day above its minimum, C
 constexpr double HighRecoveryMean = 15;  // mean temperature of a mild day after heat, C
 
 int RecoveryDays(double perDay) {
   if (perDay <= 0) return MaxRecoveryDays;
-  return std::min(MaxRecoveryDays, static_cast<int>(std::ceil(1 / perDay)) + 5);
+  return std::clamp(static_cast<int>(std::ceil(1 / perDay)) + 5, MinRecoveryDays, MaxRecoveryDays);
 }
 
 std::string Text(const QString& s) { return s.toStdString(); }
