@@ -18,6 +18,8 @@ class TNitrogenUptakeGraphs : public TPlantGraphPanel {
   explicit TNitrogenUptakeGraphs(const TVDGraphOptions* options) : TPlantGraphPanel(options) {
     FGraph = AddGraph("Potential nitrogen uptake", "Mineral N in the soil, ppm",
                       "kg N/ha/day per t root d.wt/ha");
+    // The two coefficients are often equal: ammonium dashed over nitrate.
+    FGraph->Graph().SetLineType(2, TLineType::Dashed);
   }
   void Draw(const TKWPlant& plant) override {
     const TPlantParams& p = plant.Params();

@@ -25,6 +25,8 @@ TGraphWidget* TPlantGraphPanel::AddGraph(const char* title, const char* xLegend,
   g->Graph().SetTitle(title);
   g->Graph().SetXLegend(xLegend);
   g->Graph().SetYLegend(yLegend);
+  // Responses are read from zero: a factor that stays at 1 shows as such, not as the bottom axis.
+  g->Graph().SetYZeroOrigin(true);
   g->setMinimumSize(320, 240);
   FColumn->addWidget(g, 1);
   FGraphs.push_back(g);
