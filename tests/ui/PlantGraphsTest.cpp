@@ -48,7 +48,7 @@ double LeafValue(const TKWPlant& plant, int by, double x, int curve) {
 }
 
 double CanopyValue(const TKWPlant& plant, Single TCanopyDayInputs::*field, double x, int curve) {
-  TCanopyDayInputs in;
+  TCanopyDayInputs in = CanopyDayDefaults();
   in.*field = static_cast<Single>(x);
   const TCanopyDay d = CanopyDayAnalysis(plant, in);
   const Single v[5] = {d.Pg, d.Pn, d.Rd, d.Rg, d.Rm};
@@ -79,7 +79,7 @@ const std::vector<TGraphCase>& Cases() {
        }},
       {"Plant response to defoliation", "Minimum effective LAI after defoliation", "1.2", nullptr, 0, 1,
        [](const TKWPlant& p, int j, double, double) {
-         TCanopyDayInputs in;
+         TCanopyDayInputs in = CanopyDayDefaults();
          in.DryWeight = static_cast<Single>(Samples(0.02, 3, 51)[static_cast<std::size_t>(j)]);
          const TCanopyDay d = CanopyDayAnalysis(p, in);
          return TPoint{d.LAI_live, d.Pg * PerHa};

@@ -3,7 +3,9 @@
 // environment; and, after defoliation, gross photosynthesis against the live leaf area left.
 #include <QButtonGroup>
 
-#include "model/PlantAnalyses.h"
+#include <QString>
+
+#include "io/AnalysisDefaults.h"
 #include "ui/editors/plantgraphs/PlantGraphPanels.h"
 #include "ui/widgets/GraphWidget.h"
 #include "ui/widgets/SSpinEdit.h"
@@ -28,7 +30,7 @@ constexpr TAxis Axes[4] = {{"PPF, µmol/m2/s", 0, 1500, &TCanopyDayInputs::PPF},
 class TCanopyDayGraphs : public TPlantGraphPanel {
  public:
   explicit TCanopyDayGraphs(const TVDGraphOptions* options) : TPlantGraphPanel(options) {
-    const TCanopyDayInputs d;
+    const TCanopyDayInputs d = CanopyDayDefaults();
     FPPF = AddInput("PPF while the sun is up, µmol/m2/s", 0, 2500, 10, d.PPF);
     FDayLength = AddInput("Day length, hours", 1, 24, 0.1, d.DayLength);
     FT = AddInput("Mean temperature, °C", -20, 50, 0.1, d.Tmean);
@@ -40,7 +42,7 @@ class TCanopyDayGraphs : public TPlantGraphPanel {
   void Draw(const TKWPlant& plant) override {
     const TAxis& axis = Axes[std::max(0, FChoice->checkedId())];
     FGraph->Graph().SetXLegend(axis.Legend);
-    TCanopyDayInputs in;
+    TCanopyDayInputs in = CanopyDayDefaults();
     in.PPF = FPPF->Value();
     in.DayLength = FDayLength->Value();
     in.Tmean = FT->Value();
@@ -69,10 +71,17 @@ class TCanopyDayGraphs : public TPlantGraphPanel {
 class TDefoliationGraphs : public TPlantGraphPanel {
  public:
   explicit TDefoliationGraphs(const TVDGraphOptions* options) : TPlantGraphPanel(options) {
-    FGraph = AddGraph("Canopy photosynthesis after defoliation", "Live LAI", "Gross photosynthesis, kg C/ha/day");
+    const TCanopyDayInputs d = CanopyDayDefaults();
+    const std::string legend = QString("Live LAI (PPF %1 µmol/m2/s for %2 h, mean %3 °C, CO2 %4 ppm)")
+                  .arg(d.PPF)
+                  .arg(d.DayLength)
+                  .arg(d.Tmean)
+                  .arg(d.CO2)
+                  .toStdString();
+    FGraph = AddGraph("Canopy photosynthesis after defoliation", legend.c_str(), "Gross photosynthesis, kg C/ha/day");
   }
   void Draw(const TKWPlant& plant) override {
-    TCanopyDayInputs in;
+    TCanopyDayInputs in = CanopyDayDefaults();
     TCurve c{"Gross photosynthesis", {}, {}};
     for (double w : Samples(0.02, 3, 51)) {
       in.DryWeight = static_cast<Single>(w);
