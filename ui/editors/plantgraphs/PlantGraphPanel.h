@@ -3,6 +3,7 @@
 // environment it is drawn at. The editor draws it again whenever the plant's parameters change.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <QStringList>
@@ -57,12 +58,12 @@ class TPlantGraphPanel : public QWidget {
 // n points evenly spaced from a to b (both included).
 std::vector<double> Samples(double a, double b, int n);
 
-// Puts the points (x[j], y[j]) into curve cn of the graph and sets the key texts and the number of
-// points from the curves given; the graph holds only these curves.
+// A curve to draw: its key text and its points (x[j], y[j]).
 struct TCurve {
   std::string Key;
   std::vector<double> x, y;
 };
+// The graph holds these curves and no others, and is drawn again.
 void SetCurves(TGraphWidget& graph, const std::vector<TCurve>& curves);
 
 }  // namespace verda::ui
