@@ -3,7 +3,8 @@
 // time. Without a display it runs on the offscreen platform. "--screenshots FOLDER" saves a picture
 // of every window and dialog into FOLDER and quits; "--editor pasture" or "--editor crop" opens the
 // plant editor alone, "--climate FILE" (a SILO file) giving the crop phenology analysis its climate;
-// "--editor animal" opens the animal editor alone.
+// "--editor water" opens the soil water editor alone, "--editor nutrient" the soil nutrient editor,
+// "--editor animal" the animal editor.
 #include <cstdio>
 
 #include <QApplication>
@@ -16,21 +17,33 @@
 #include "ui/Screenshots.h"
 #include "ui/dialogs/FrmSplash.h"
 #include "ui/editors/FrmAnimal.h"
+#include "ui/editors/FrmNutrient.h"
 #include "ui/editors/FrmPlant.h"
+#include "ui/editors/FrmWater.h"
 #include "ui/main/FrmVerda.h"
 
 namespace {
 
-// A parameter set editor on its own: 0 when closed, 2 for a kind it does not know.
+// An editor on its own: 0 when closed, 2 for a kind it does not know.
 int RunEditor(const QString& kind, const QString& climateFile) {
-  if (kind != "pasture" && kind != "crop" && kind != "animal") {
-    std::fprintf(stderr, "--editor takes pasture, crop or animal\n");
+  if (kind != "pasture" && kind != "crop" && kind != "water" && kind != "nutrient" && kind != "animal") {
+    std::fprintf(stderr, "--editor takes pasture, crop, water, nutrient or animal\n");
     return 2;
   }
   verda::TVDFrmOptions options(1);
   options.ReadFromReg();
   if (kind == "animal") {
     verda::ui::TFrmAnimal window(options);
+    window.execute();
+    return 0;
+  }
+  if (kind == "nutrient") {
+    verda::ui::TFrmNutrient window(options);
+    window.execute();
+    return 0;
+  }
+  if (kind == "water") {
+    verda::ui::TFrmWater window(options);
     window.execute();
     return 0;
   }
