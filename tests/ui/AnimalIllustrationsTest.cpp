@@ -9,6 +9,8 @@
 #include <utility>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -261,6 +263,17 @@ TEST(AnimalIllustrationsTest, LactationViews) {
   EXPECT_EQ(year.y[1][0], 600);
   EXPECT_EQ(year.YRangeMn(), 601);
   EXPECT_EQ(year.MinPoint, 1);
+
+  // "Copy data" on the milk graph gives the 365 days and the daily milk.
+  w.resize(900, 700);
+  QMenu* menu = OpenPopup(g->Gr_Lact);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(ItemTexts(menu), (QStringList{"Copy graph", "Copy data"}));
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(menu->actions()[1]).center());
+  const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 366);
+  EXPECT_TRUE(lines[1].startsWith("1\t")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[365].startsWith("365\t0")) << lines[365].toStdString();
 }
 
 TEST(AnimalIllustrationsTest, TramplingThroughBothSetPoints) {
