@@ -25,6 +25,7 @@
 #include "ui/editors/animal/TrampleGraph.h"
 #include "ui/widgets/GraphWidget.h"
 #include "ui/widgets/ISpinEdit.h"
+#include "ui/widgets/SSpinEdit.h"
 #include "WidgetTestHelp.h"
 
 namespace verda::ui {
@@ -161,6 +162,17 @@ TEST(AnimalIllustrationsTest, GrowthViewsAndEnergyPopup) {
   EXPECT_EQ(me.NoCurves(), 6);
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(me.y[k][0], me.y[k][1]) << k;
   EXPECT_EQ(g->Gr_wt->Graph().y[1][0], lamb.Params().Wb);
+
+  // A lower intake grows a lighter animal; "Excess fat growth" starts again from full intake.
+  const TKWGraph2& total = g->Gr_wt->Graph();
+  const Single fullIntake = total.y[1][total.NoPts()];
+  TypeAndLeave(g->SSE_MEintakeFrac_Growth, "50");
+  EXPECT_LT(total.y[1][total.NoPts()], fullIntake - 1);
+  ClickBox(g->ChB_ExcessFat);
+  EXPECT_EQ(g->SSE_MEintakeFrac_Growth->Value(), 100);
+  EXPECT_EQ(GrowthIllustration(lamb, g->Settings()).Weight.Curves[0].Y.back(), total.y[1][total.NoPts()]);
+  EXPECT_TRUE(g->Settings().ExcessFat);
+  ClickBox(g->ChB_ExcessFat);
 
   QTest::mouseClick(g->RB_GrWeight, Qt::LeftButton, {}, QPoint(8, g->RB_GrWeight->height() / 2));
   EXPECT_EQ(Keys(g->Gr_wt), (std::vector<std::string>{"Protein", "Water", "Fat"}));
