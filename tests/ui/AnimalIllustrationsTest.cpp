@@ -9,6 +9,8 @@
 #include <utility>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -23,6 +25,7 @@
 #include "ui/editors/animal/TrampleGraph.h"
 #include "ui/widgets/GraphWidget.h"
 #include "ui/widgets/ISpinEdit.h"
+#include "ui/widgets/SSpinEdit.h"
 #include "WidgetTestHelp.h"
 
 namespace verda::ui {
@@ -160,6 +163,17 @@ TEST(AnimalIllustrationsTest, GrowthViewsAndEnergyPopup) {
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(me.y[k][0], me.y[k][1]) << k;
   EXPECT_EQ(g->Gr_wt->Graph().y[1][0], lamb.Params().Wb);
 
+  // A lower intake grows a lighter animal; "Excess fat growth" starts again from full intake.
+  const TKWGraph2& total = g->Gr_wt->Graph();
+  const Single fullIntake = total.y[1][total.NoPts()];
+  TypeAndLeave(g->SSE_MEintakeFrac_Growth, "50");
+  EXPECT_LT(total.y[1][total.NoPts()], fullIntake - 1);
+  ClickBox(g->ChB_ExcessFat);
+  EXPECT_EQ(g->SSE_MEintakeFrac_Growth->Value(), 100);
+  EXPECT_EQ(GrowthIllustration(lamb, g->Settings()).Weight.Curves[0].Y.back(), total.y[1][total.NoPts()]);
+  EXPECT_TRUE(g->Settings().ExcessFat);
+  ClickBox(g->ChB_ExcessFat);
+
   QTest::mouseClick(g->RB_GrWeight, Qt::LeftButton, {}, QPoint(8, g->RB_GrWeight->height() / 2));
   EXPECT_EQ(Keys(g->Gr_wt), (std::vector<std::string>{"Protein", "Water", "Fat"}));
   EXPECT_EQ(g->Gr_wt->Graph().XLegend(), "Animal weight, kg");
@@ -261,6 +275,17 @@ TEST(AnimalIllustrationsTest, LactationViews) {
   EXPECT_EQ(year.y[1][0], 600);
   EXPECT_EQ(year.YRangeMn(), 601);
   EXPECT_EQ(year.MinPoint, 1);
+
+  // "Copy data" on the milk graph gives the 365 days and the daily milk.
+  w.resize(900, 700);
+  QMenu* menu = OpenPopup(g->Gr_Lact);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(ItemTexts(menu), (QStringList{"Copy graph", "Copy data"}));
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(menu->actions()[1]).center());
+  const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 366);
+  EXPECT_TRUE(lines[1].startsWith("1\t")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[365].startsWith("365\t0")) << lines[365].toStdString();
 }
 
 TEST(AnimalIllustrationsTest, TramplingThroughBothSetPoints) {
