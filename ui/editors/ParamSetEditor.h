@@ -56,6 +56,7 @@ class TParamSetEditor : public QDialog {
   QTreeWidgetItem* SetItem(int section, int entry) const;
   // Shows the page whose tree caption is given; false when there is none.
   bool ShowPage(const QString& caption);
+  // The comparison page (null until Prepare made it).
   TCompareTable* Comparison() const { return Compare; }
 
  protected:
