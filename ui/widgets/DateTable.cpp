@@ -84,8 +84,11 @@ std::optional<TDateTime> TDateTable::ReadDate(const QString& text) {
   const QString formats[] = {QLocale().dateFormat(QLocale::ShortFormat), LongYearFormat(), QStringLiteral("d/M/yyyy"),
                              QStringLiteral("yyyy-M-d")};
   for (const QString& f : formats) {
-    const QDate d = QDate::fromString(t, f);
-    if (d.isValid()) return static_cast<TDateTime>(DayZero.daysTo(d));
+    QDate d = QDate::fromString(t, f);
+    if (!d.isValid()) continue;
+    // A two-digit year means 1930 to 2029, as the desktop's regional settings read it.
+    if (!f.contains(QStringLiteral("yyyy")) && d.year() < 1930) d = d.addYears(100);
+    return static_cast<TDateTime>(DayZero.daysTo(d));
   }
   return std::nullopt;
 }
