@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
@@ -59,9 +60,12 @@ TDateTable::TDateTable(const QString& caption, const std::vector<TDateColumn>& c
   ASG_Dates->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   ASG_Dates->setMinimumWidth(130 * (1 + static_cast<int>(columns.size())));
   ASG_Dates->verticalHeader()->setDefaultSectionSize(ASG_Dates->fontMetrics().height() + 6);
+  ASG_Dates->horizontalHeader()->setAccessibleName(caption + " columns");
+  ASG_Dates->verticalHeader()->setAccessibleName(caption + " rows");
+  if (auto* corner = ASG_Dates->findChild<QAbstractButton*>()) corner->setAccessibleName("Select all of " + caption);
   ASG_Dates->setToolTip(Help);
   ASG_Dates->setWhatsThis(Help);
-  ASG_Dates->setMinimumHeight(160);
+  ASG_Dates->setMinimumHeight(120);
   v->addWidget(ASG_Dates, 1);
   auto* buttons = new QHBoxLayout;
   Btn_Paste = Named(new QPushButton("Paste"), "Paste");
