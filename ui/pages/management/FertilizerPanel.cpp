@@ -60,11 +60,15 @@ TFertilizerPanel::TFertilizerPanel(QWidget* parent) : TSchedulePanel("Fertilizer
   AddRow(form, "Nitrate", SSE_Amount_NO3, "kg N/ha");
   AddRow(form, "Ammonium", SSE_Amount_NH4, "kg N/ha");
 
-  auto* limits = NewFormGroup("Limits of rules 1 to 3", form);
-  form->addRow("Season", NewSeason(FSeason));
+  auto* limits = new QGroupBox("Limits of rules 1 to 3");
+  auto* lv = new QVBoxLayout(limits);
+  lv->addWidget(NewSeason(FSeason));
   ISE_MinDaysBetweenApp = NewISE("Minimum days between applications", 0, 3650);
   ISE_MinDaysBetweenApp->setObjectName("ISE_MinDaysBetweenApp");
-  AddRow(form, "Minimum days between applications (rules 1, 2)", ISE_MinDaysBetweenApp, "days");
+  auto* minDays = new QHBoxLayout;
+  minDays->addWidget(new QLabel("Minimum days between applications (rules 1, 2)"));
+  minDays->addWidget(WithUnit(ISE_MinDaysBetweenApp, "days"));
+  lv->addLayout(minDays);
   auto* side = new QHBoxLayout;
   side->addWidget(amounts);
   side->addWidget(limits, 1);
@@ -78,9 +82,9 @@ TFertilizerPanel::TFertilizerPanel(QWidget* parent) : TSchedulePanel("Fertilizer
 
   auto* right = new QVBoxLayout;
   right->addWidget(PaddockBox(), 1);
-  ChB_BulkNuTest = Named(new QCheckBox("Soil test outside urine patches"), "Soil test outside urine patches");
+  ChB_BulkNuTest = Named(new QCheckBox("Soil test outside\nurine patches"), "Soil test outside urine patches");
   ChB_BulkNuTest->setObjectName("ChB_BulkNuTest");
-  ChB_BulkNuApp = Named(new QCheckBox("Fertilize outside urine patches only"), "Fertilize outside urine patches only");
+  ChB_BulkNuApp = Named(new QCheckBox("Fertilize outside\nurine patches only"), "Fertilize outside urine patches only");
   ChB_BulkNuApp->setObjectName("ChB_BulkNuApp");
   right->addWidget(ChB_BulkNuTest);
   right->addWidget(ChB_BulkNuApp);

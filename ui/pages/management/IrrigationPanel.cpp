@@ -72,11 +72,15 @@ TIrrigationPanel::TIrrigationPanel(QWidget* parent) : TSchedulePanel("Irrigation
   hh->addStretch();
   form->addRow("Water applied from hour", hours);
 
-  auto* limits = NewFormGroup("Limits of rules 1 to 3", form);
-  form->addRow("Season", NewSeason(FSeason));
+  auto* limits = new QGroupBox("Limits of rules 1 to 3");
+  auto* lv = new QVBoxLayout(limits);
+  lv->addWidget(NewSeason(FSeason));
   ISE_MinDaysBetweenApp = NewISE("Minimum days between irrigations", 0, 3650);
   ISE_MinDaysBetweenApp->setObjectName("ISE_MinDaysBetweenApp");
-  AddRow(form, "Minimum days between irrigations", ISE_MinDaysBetweenApp, "days");
+  auto* minDays = new QHBoxLayout;
+  minDays->addWidget(new QLabel("Minimum days between irrigations"));
+  minDays->addWidget(WithUnit(ISE_MinDaysBetweenApp, "days"));
+  lv->addLayout(minDays);
   auto* side = new QHBoxLayout;
   side->addWidget(app);
   side->addWidget(limits, 1);

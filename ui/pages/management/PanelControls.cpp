@@ -32,7 +32,7 @@ QWidget* NewDayMonth(const QString& caption, TISpinEdit*& day, QComboBox*& month
   FillMonths(month);
   h->addWidget(day);
   h->addWidget(month);
-  h->addStretch();
+  row->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return row;
 }
 

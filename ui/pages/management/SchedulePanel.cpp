@@ -27,11 +27,12 @@ TSchedulePanel::TSchedulePanel(const QString& kind, QWidget* parent) : TManageme
   h->addStretch();
   connect(CoB_Schedule, &QComboBox::activated, this, [this](int index) { SetCurrent(index + 1); });
 
-  auto* box = new QGroupBox("Paddocks receiving the schedules");
+  auto* box = new QGroupBox("Paddocks receiving them");
   auto* v = new QVBoxLayout(box);
   CLB_Paddocks = NewPaddockList(kind + " paddocks");
   CLB_Paddocks->setMinimumHeight(180);
   v->addWidget(CLB_Paddocks, 1);
+  box->setMaximumWidth(200);
   FPaddockBox = box;
   connect(CLB_Paddocks, &QListWidget::itemChanged, this, [this] { UserChange(); });
 }
