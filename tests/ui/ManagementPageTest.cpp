@@ -434,46 +434,97 @@ TEST_F(ManagementPageTest, InhibitionGraphIsTheSchedulesDailyFactor) {
 }
 
 #ifdef VERDA_CLI
-// Cuts by date and dated fertilizer set on the page: the window's run of the saved simulation and
-// the command line's run of the same file give the same annual values.
-TEST_F(ManagementPageTest, RunAfterEditingEqualsTheCommandLinesRunOfTheSavedFile) {
-  const QString file = Example("edited.rvsx");
-  TFrmVerda w(1, {file});
-  Show(w);
-  QTest::mouseClick(w.PageButtons()->button(pgManagement), Qt::LeftButton);
-  QTest::mouseClick(Find<QRadioButton>(&w.ManagementPage(), "Cut"), Qt::LeftButton, {}, QPoint(8, 8));
-  ShowNode(w, mnSingleCut);
-  QTest::mouseClick(Control<QRadioButton>(w, mnSingleCut, "Cut by date"), Qt::LeftButton, {}, QPoint(8, 8));
-  TypeAndLeave(Control<TSSpinEdit>(w, mnSingleCut, "Cut by date residual"), "0.7");
-  PasteInto(w, mnSingleCut, "Cut dates", "Date\n1940-10-15\n1941-03-01\n1941-11-20\n");
-  ShowNode(w, mnFertilizer);
-  ClickBox(Control<QCheckBox>(w, mnFertilizer, "Implement fertilizer schedule"));
-  QTest::mouseClick(Control<QRadioButton>(w, mnFertilizer, "Specified dates"), Qt::LeftButton, {}, QPoint(8, 8));
-  PasteInto(w, mnFertilizer, "Fertilizer dates", "1940-09-01\t40\t10\n1941-09-01\t20\t30\n");
-  QTest::mouseClick(w.PageButtons()->button(pgSimulation), Qt::LeftButton);
-  w.PageSimulation().StartDate()->setDate(QDate(1940, 1, 1));
-  w.PageSimulation().EndDate()->setDate(QDate(1941, 12, 31));
-  QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-  EXPECT_FALSE(w.Dirty());
-  QSignalSpy ended(&w, &TFrmVerda::RunEnded);
-  QTest::mouseClick(w.PageSimulation().Run(), Qt::LeftButton);
-  ASSERT_TRUE(ended.wait(120000));
-  ASSERT_TRUE(w.SimRun());
-  for (const auto& m : Prompter.Messages()) ADD_FAILURE() << m.Text.toStdString();
-  EXPECT_EQ(w.KWsim().SP_CutParams().SP_CutParams_date.CutDateCount, 3);
+void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
 
-  QProcess cli;
-  cli.start(VERDA_CLI, {"run", file, "--quiet", "--json"});
-  ASSERT_TRUE(cli.waitForFinished(120000));
-  ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-  const std::string fromCli = cli.readAllStandardOutput().toStdString();
-  const std::string fromWindow = StorageAnnualJson(w.Storage());
-  EXPECT_EQ(fromWindow, fromCli);
-  // The edits are what ran: each year's dated fertilizer on the farm, and the cuts' yield.
-  const nlohmann::json annual = nlohmann::json::parse(fromWindow)["paddocks"][0]["annual"];
-  EXPECT_NEAR(annual["fertilizer_n_kg_n_ha_d"][0].get<double>(), 50, 0.01);
-  EXPECT_NEAR(annual["fertilizer_n_kg_n_ha_d"][1].get<double>(), 50, 0.01);
-  EXPECT_GT(annual["cut_yield_t_ha"][0].get<double>(), 0);
+// One way of managing the example farm, set on the page, and what its run must show.
+struct TRunCase {
+  const char* What;
+  std::function<void(TFrmVerda&)> Edit;
+  std::function<void(const nlohmann::json& annual)> Check;
+};
+
+// Each management set on the page: the window's run of the saved simulation and the command line's
+// run of the same file give the same annual values, and the edits are what ran.
+TEST_F(ManagementPageTest, RunAfterEditingEqualsTheCommandLinesRunOfTheSavedFile) {
+  const TRunCase cases[] = {
+      {"cut by date with dated fertilizer",
+       [](TFrmVerda& w) {
+         Click(Find<QRadioButton>(&w.ManagementPage(), "Cut"));
+         ShowNode(w, mnSingleCut);
+         Click(Control<QRadioButton>(w, mnSingleCut, "Cut by date"));
+         TypeAndLeave(Control<TSSpinEdit>(w, mnSingleCut, "Cut by date residual"), "0.7");
+         PasteInto(w, mnSingleCut, "Cut dates", "Date\n1940-10-15\n1941-03-01\n1941-11-20\n");
+         ShowNode(w, mnFertilizer);
+         ClickBox(Control<QCheckBox>(w, mnFertilizer, "Implement fertilizer schedule"));
+         Click(Control<QRadioButton>(w, mnFertilizer, "Specified dates"));
+         PasteInto(w, mnFertilizer, "Fertilizer dates", "1940-09-01\t40\t10\n1941-09-01\t20\t30\n");
+       },
+       [](const nlohmann::json& a) {
+         EXPECT_NEAR(a["fertilizer_n_kg_n_ha_d"][0].get<double>(), 50, 0.01);
+         EXPECT_NEAR(a["fertilizer_n_kg_n_ha_d"][1].get<double>(), 50, 0.01);
+         EXPECT_GT(a["cut_yield_t_ha"][0].get<double>(), 0);
+       }},
+      {"grazing by date with dated irrigation",
+       [](TFrmVerda& w) {
+         Click(Find<QRadioButton>(&w.ManagementPage(), "Graze"));
+         ShowNode(w, mnSingleGraze);
+         Click(Control<QRadioButton>(w, mnSingleGraze, "Rotational grazing by date"));
+         PasteInto(w, mnSingleGraze, "Graze dates", "1940-06-01\t20\n1940-06-02\t20\n1941-05-10\t30\n");
+         ShowNode(w, mnIrrigation);
+         ClickBox(Control<QCheckBox>(w, mnIrrigation, "Implement irrigation schedule"));
+         Click(Control<QRadioButton>(w, mnIrrigation, "Specified dates"));
+         PasteInto(w, mnIrrigation, "Irrigation dates", "1940-12-01\t25\n1941-01-05\t30.7\n1941-02-05\t15\n");
+       },
+       [](const nlohmann::json& a) {
+         EXPECT_NEAR(a["irrigation_mm_d"][0].get<double>(), 25, 0.01);
+         EXPECT_NEAR(a["irrigation_mm_d"][1].get<double>(), 45, 0.01);
+         EXPECT_GT(a["stocking_density_head_ha"][0].get<double>(), 0);
+       }},
+      {"a crop with the inhibitor and a fire every year",
+       [](TFrmVerda& w) {
+         Click(Find<QRadioButton>(&w.ManagementPage(), "Crop"));
+         ShowNode(w, mnSingleCrop);
+         Choose(Control<QComboBox>(w, mnSingleCrop, "System crop set"), "*Barley");
+         TypeAndLeave(Control<TISpinEdit>(w, mnSingleCrop, "Sowing date day"), "1");
+         Choose(Control<QComboBox>(w, mnSingleCrop, "Sowing date month"), "June");
+         ShowNode(w, mnNitrifInhibition);
+         ClickBox(Control<QCheckBox>(w, mnNitrifInhibition, "Implement inhibitor schedule"));
+         ShowNode(w, mnFire);
+         ClickBox(Control<QCheckBox>(w, mnFire, "Implement fire"));
+         TypeAndLeave(Control<TISpinEdit>(w, mnFire, "Years between fires"), "1");
+         TypeAndLeave(Control<TISpinEdit>(w, mnFire, "Date of fire day"), "15");
+         Choose(Control<QComboBox>(w, mnFire, "Date of fire month"), "May");
+       },
+       [](const nlohmann::json& a) {
+         EXPECT_GT(a["grain_yield_t_ha"][0].get<double>() + a["grain_yield_t_ha"][1].get<double>(), 0);
+         EXPECT_GT(a["fire_methane_c_kg_c_ha_d"][1].get<double>(), 0);
+       }},
+  };
+  for (const TRunCase& c : cases) {
+    const QString file = Example("edited.rvsx");
+    TFrmVerda w(1, {file});
+    Show(w);
+    QTest::mouseClick(w.PageButtons()->button(pgManagement), Qt::LeftButton);
+    c.Edit(w);
+    QTest::mouseClick(w.PageButtons()->button(pgSimulation), Qt::LeftButton);
+    w.PageSimulation().StartDate()->setDate(QDate(1940, 1, 1));
+    w.PageSimulation().EndDate()->setDate(QDate(1941, 12, 31));
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(w.Dirty()) << c.What;
+    QSignalSpy ended(&w, &TFrmVerda::RunEnded);
+    QTest::mouseClick(w.PageSimulation().Run(), Qt::LeftButton);
+    ASSERT_TRUE(ended.wait(120000)) << c.What;
+    ASSERT_TRUE(w.SimRun()) << c.What;
+    for (const auto& m : Prompter.Messages()) ADD_FAILURE() << c.What << ": " << m.Text.toStdString();
+
+    QProcess cli;
+    cli.start(VERDA_CLI, {"run", file, "--quiet", "--json"});
+    ASSERT_TRUE(cli.waitForFinished(120000)) << c.What;
+    ASSERT_EQ(cli.exitCode(), 0) << c.What << ": " << cli.readAllStandardError().toStdString();
+    const std::string fromWindow = StorageAnnualJson(w.Storage());
+    EXPECT_EQ(fromWindow, cli.readAllStandardOutput().toStdString()) << c.What;
+    c.Check(nlohmann::json::parse(fromWindow)["paddocks"][0]["annual"]);
+  }
 }
 #endif
 
