@@ -417,6 +417,21 @@ TEST_F(ManagementPageTest, PastedFertilizerDatesKeepTheDatedRowsAndAtMost4000) {
   EXPECT_EQ(dates.FertDateCount, 0);
 }
 
+// A value typed but not yet left (the toolbar's buttons take no focus) reaches the simulation
+// when the user goes to another page.
+TEST_F(ManagementPageTest, LeavingThePageTakesItsValuesIntoTheSimulation) {
+  TFrmVerda w(1);
+  Show(w);
+  ShowNode(w, mnNutrientRemoval);
+  auto* removed = Control<TSSpinEdit>(w, mnNutrientRemoval, "Nutrients in dung and urine removed");
+  removed->setFocus();
+  QTest::keyClick(removed, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(removed, "42");
+  EXPECT_FLOAT_EQ(w.KWsim().NuRemoved(), 0);
+  QTest::mouseClick(w.PageButtons()->button(pgSimulation), Qt::LeftButton);
+  EXPECT_NEAR(w.KWsim().NuRemoved(), 0.42, 1e-6);
+}
+
 TEST_F(ManagementPageTest, InhibitionGraphIsTheSchedulesDailyFactor) {
   TFrmVerda w(1);
   Show(w);
