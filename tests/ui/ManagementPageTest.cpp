@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -386,6 +387,35 @@ TEST_F(ManagementPageTest, FillingThePageRaisesNoChangeAndEveryControlIsNamed) {
   EXPECT_TRUE(Find<QCheckBox>(page.Panel(mnFire), "Implement fire")->isChecked());
   EXPECT_EQ(Find<QWidget>(page.Panel(mnIrrigation), "Irrigation dates")->property("rowCount").toInt(), 1);
   EXPECT_TRUE(test::UnnamedControls(page).isEmpty()) << test::UnnamedControls(page).join(", ").toStdString();
+}
+
+// Lists the tables were not edited in stay as they were: a file may hold more cut dates than a
+// table takes, and amounts finer than the table shows.
+TEST_F(ManagementPageTest, UntouchedDateListsKeepEveryEntryAndAmount) {
+  TKWsim sim(1);
+  TVDFrmOptions options(1);
+  auto cut = std::make_unique<TSP_CutParams>(sim.SP_CutParams());
+  cut->SP_CutParams_date.CutDateCount = 5000;
+  for (Integer i = 1; i <= 5000; ++i) cut->SP_CutParams_date.CutDate[i] = EncodeDate(1950, 1, 1) + i;
+  sim.SetSP_CutParams(*cut);
+  TFertParams_date& fert = sim.Fertilizer(1).ParamsRef().FertParams_date;
+  fert.FertDateCount = 1;
+  fert.FertDate[1] = EncodeDate(1960, 3, 1);
+  fert.FertDateAmount[1][csNO3] = 0.00123456f;
+  TManagementPage page;
+  page.Attach(sim, options);
+  page.ToControls();
+  page.FromControls();
+  EXPECT_EQ(sim.SP_CutParams().SP_CutParams_date.CutDateCount, 5000);
+  EXPECT_EQ(sim.SP_CutParams().SP_CutParams_date.CutDate[5000], EncodeDate(1950, 1, 1) + 5000);
+  EXPECT_EQ(fert.FertDateAmount[1][csNO3], 0.00123456f);
+
+  ScriptedPrompter prompter;
+  auto* table = qobject_cast<TDateTable*>(Find<QWidget>(page.Panel(mnSingleCut), "Cut dates")->parentWidget());
+  ASSERT_NE(table, nullptr);
+  table->PasteText("1999-12-31\n");
+  EXPECT_EQ(sim.SP_CutParams().SP_CutParams_date.CutDateCount, 1);
+  EXPECT_EQ(sim.SP_CutParams().SP_CutParams_date.CutDate[1], EncodeDate(1999, 12, 31));
 }
 
 TEST_F(ManagementPageTest, PastedFertilizerDatesKeepTheDatedRowsAndAtMost4000) {

@@ -78,7 +78,9 @@ TDateTable::TDateTable(const QString& caption, const std::vector<TDateColumn>& c
   connect(Btn_Paste, &QPushButton::clicked, this, &TDateTable::Paste);
   connect(Btn_Clear, &QPushButton::clicked, this, &TDateTable::Clear);
   connect(ASG_Dates, &QTableWidget::itemChanged, this, [this] {
-    if (!FFilling) emit Edited();
+    if (FFilling) return;
+    FModified = true;
+    emit Edited();
   });
 }
 
@@ -120,6 +122,7 @@ void TDateTable::SetRows(const std::vector<TDateRow>& rows) {
     }
   }
   FFilling = false;
+  FModified = false;
 }
 
 int TDateTable::RowCount() const { return ASG_Dates->rowCount(); }
@@ -158,6 +161,7 @@ void TDateTable::PasteText(const QString& text) {
   const bool tooMany = ASG_Dates->rowCount() > MaxRows;
   if (tooMany) ASG_Dates->setRowCount(MaxRows);
   FFilling = false;
+  FModified = true;
   if (tooMany) Prompter::Current().Message(TMessageKind::Information, DatedEntriesLimitMessage);
   emit Edited();
 }
@@ -168,6 +172,7 @@ void TDateTable::Clear() {
   FFilling = true;
   ASG_Dates->setRowCount(0);
   FFilling = false;
+  FModified = true;
   emit Edited();
 }
 

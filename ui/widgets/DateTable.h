@@ -45,6 +45,8 @@ class TDateTable : public QWidget {
   // does not read as a number gives 0.
   std::vector<TDateRow> Rows() const;
   int RowCount() const;
+  // The user pasted, cleared or edited a cell since the rows were last shown.
+  bool Modified() const { return FModified; }
 
   // Replaces the rows with text (one row per line, cells separated by tabs), then drops, from the
   // last row to the first, every row whose first cell is not a date. Beyond MaxRows dated rows the
@@ -72,6 +74,7 @@ class TDateTable : public QWidget {
 
   std::vector<TDateColumn> FColumns;
   bool FFilling = false;
+  bool FModified = false;
   QTableWidget* ASG_Dates = nullptr;
   QPushButton* Btn_Paste = nullptr;
   QPushButton* Btn_Clear = nullptr;

@@ -149,6 +149,8 @@ void TFertilizerPanel::ScheduleFromControls() {
   TranFloat(p.Amount[csNH4], SSE_Amount_NH4, false, kgha);
   TranSeason(p, FSeason, false);
   TranInt(p.MinDaysBetweenApp, ISE_MinDaysBetweenApp, false);
+  // An untouched table leaves the list exactly as it was (amounts are shown rounded).
+  if (!ASG_FertDate->Modified()) return;
   const std::vector<TDateRow> rows = ASG_FertDate->Rows();
   TFertParams_date& d = p.FertParams_date;
   d.FertDate.Fill(0.0);

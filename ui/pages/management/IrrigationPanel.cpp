@@ -136,6 +136,8 @@ void TIrrigationPanel::ScheduleFromControls() {
   TranInt(p.hour_end, ISE_hour_end, false);
   TranSeason(p, FSeason, false);
   TranInt(p.MinDaysBetweenApp, ISE_MinDaysBetweenApp, false);
+  // An untouched table leaves the list exactly as it was.
+  if (!ASG_IrrigDate->Modified()) return;
   const std::vector<TDateRow> rows = ASG_IrrigDate->Rows();
   TIrrigParams_date& d = p.IrrigParams_date;
   d.IrrigDate.Fill(0.0);

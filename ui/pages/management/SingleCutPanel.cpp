@@ -67,11 +67,14 @@ void TSingleCutPanel::FromControls() {
   if (RB_SP_CutOption->checkedId() >= 0) TranRadio(c->SP_CutOption, RB_SP_CutOption, false);
   TranFloat(c->SP_CutParams_simple.Residual, SSE_Residual_simple, false, tDMha);
   TranFloat(c->SP_CutParams_date.Residual, SSE_Residual_date, false, tDMha);
-  const std::vector<TDateRow> rows = ASG_CutDate->Rows();
-  TSP_CutParams_date& d = c->SP_CutParams_date;
-  d.CutDate.Fill(0.0);
-  d.CutDateCount = static_cast<Integer>(rows.size());
-  for (Integer i = 1; i <= d.CutDateCount; ++i) d.CutDate[i] = rows[static_cast<std::size_t>(i - 1)].Date;
+  // An untouched table leaves the list as it was: a file may hold more cut dates than a table takes.
+  if (ASG_CutDate->Modified()) {
+    const std::vector<TDateRow> rows = ASG_CutDate->Rows();
+    TSP_CutParams_date& d = c->SP_CutParams_date;
+    d.CutDate.Fill(0.0);
+    d.CutDateCount = static_cast<Integer>(rows.size());
+    for (Integer i = 1; i <= d.CutDateCount; ++i) d.CutDate[i] = rows[static_cast<std::size_t>(i - 1)].Date;
+  }
   FSim->SetSP_CutParams(*c);
 }
 

@@ -251,14 +251,17 @@ void TSingleGrazePanel::FromControls() {
   TranInt(wd.days_on_pdk, ISE_days_on_pdk, false);
   TSP_GrazeParams_RG_wt_date& date = g->SP_GrazeParams_RG_wt_date;
   TranFloat(date.Wpas_residual, SSE_date_Wpas_residual, false, tDMha);
-  const std::vector<TDateRow> rows = ASG_GrazeDate->Rows();
-  date.GrazeDate.Fill(0.0);
-  date.GrazeDateAnNo.Fill(0);
-  date.GrazeDateCount = static_cast<Integer>(rows.size());
-  for (Integer i = 1; i <= date.GrazeDateCount; ++i) {
-    const TDateRow& r = rows[static_cast<std::size_t>(i - 1)];
-    date.GrazeDate[i] = r.Date;
-    date.GrazeDateAnNo[i] = static_cast<Integer>(std::clamp(r.Values.at(0), 0.0, 1.0e9));
+  // An untouched table leaves the list exactly as it was.
+  if (ASG_GrazeDate->Modified()) {
+    const std::vector<TDateRow> rows = ASG_GrazeDate->Rows();
+    date.GrazeDate.Fill(0.0);
+    date.GrazeDateAnNo.Fill(0);
+    date.GrazeDateCount = static_cast<Integer>(rows.size());
+    for (Integer i = 1; i <= date.GrazeDateCount; ++i) {
+      const TDateRow& r = rows[static_cast<std::size_t>(i - 1)];
+      date.GrazeDate[i] = r.Date;
+      date.GrazeDateAnNo[i] = static_cast<Integer>(std::clamp(r.Values.at(0), 0.0, 1.0e9));
+    }
   }
   FSim->SetSP_GrazeParams(*g);
   Lbl_NoAnimals->setText(QString("%1 head").arg(FSim->SP_GrazeParams().SP_GrazeParams_RG_wt_days.NoAnimals));
