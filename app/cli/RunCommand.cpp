@@ -18,6 +18,7 @@
 #include "io/ProgressText.h"
 #include "io/SILOReader.h"
 #include "io/StorageExport.h"
+#include "io/VDFrmOptions.h"
 #include "model/KWUtils.h"
 #include "results/RunController.h"
 
@@ -97,7 +98,7 @@ int RunRun(const RunOptions& o) {
   if (o.json) {
     std::cout << StorageAnnualJson(*storage);
   } else {
-    std::cout << RunSummaryText(*storage, *sim);
+    std::cout << RunSummaryText(*storage, *sim, ReadUserOptions(sim->Model())->MilkUnits_L());
   }
   OutputsStopped = false;
   const auto beforeOutputs = std::signal(SIGINT, StopOutputs);

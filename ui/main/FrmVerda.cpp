@@ -101,6 +101,7 @@ TFrmVerda::~TFrmVerda() {
   FRunWorker->disconnect(this);
   FRunWorker->StopAndWait();
   FFrmOptions->SaveToReg();
+  FFrmOptions->SaveStartVariant();
 }
 
 void TFrmVerda::BuildMenus() {
