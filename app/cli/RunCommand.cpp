@@ -81,7 +81,9 @@ int RunRun(const RunOptions& o) {
 
   TRunController run(*sim, *storage);
   const std::filesystem::path climateFile = setup.ClimateFile;
-  run.SetSILOClimate([climateFile](TClimate& climate) { return ReadSILOFile(climate, climateFile); });
+  run.SetSILOClimate([climateFile](TClimate& climate, std::string& problem) {
+    return ReadSILOFile(climate, climateFile, &problem);
+  });
   run.SetRunDates(setup.Dates);
   TProgressText progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
   if (!o.quiet) run.Hooks.Progress = [&progress](Integer percent) { progress.Show(percent); };
@@ -92,7 +94,7 @@ int RunRun(const RunOptions& o) {
   std::signal(SIGINT, previous);
   RunningController = nullptr;
   progress.Finish();
-  if (!result.Completed) return Fail(result.Message);
+  if (!result.Completed) return Fail(PlainLines(result.Message));
   ApplyGwpOptions(o.gwp, *sim, *storage);
 
   if (o.json) {
