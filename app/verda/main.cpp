@@ -3,7 +3,8 @@
 // when it is first shown, then the splash centred on it for its minimum time. Without a display it
 // runs on the offscreen platform. "--screenshots FOLDER" saves a picture of every window and dialog
 // into FOLDER and quits; "--editor pasture" or "--editor crop" opens the plant editor alone,
-// "--climate FILE" (a SILO file) giving the crop phenology analysis its climate.
+// "--climate FILE" (a SILO file) giving the crop phenology analysis its climate; "--editor water"
+// opens the soil water editor alone.
 #include <cstdio>
 
 #include <QApplication>
@@ -17,19 +18,25 @@
 #include "ui/Screenshots.h"
 #include "ui/dialogs/FrmSplash.h"
 #include "ui/editors/FrmPlant.h"
+#include "ui/editors/FrmWater.h"
 #include "ui/main/FrmVerda.h"
 #include "ui/main/StartArguments.h"
 
 namespace {
 
-// The plant editor on its own: 0 when closed, 2 for a kind it does not know.
-int RunPlantEditor(verda::Integer variant, const QString& kind, const QString& climateFile) {
-  if (kind != "pasture" && kind != "crop") {
-    std::fprintf(stderr, "--editor takes pasture or crop\n");
+// An editor on its own: 0 when closed, 2 for a kind it does not know.
+int RunEditor(verda::Integer variant, const QString& kind, const QString& climateFile) {
+  if (kind != "pasture" && kind != "crop" && kind != "water") {
+    std::fprintf(stderr, "--editor takes pasture, crop or water\n");
     return 2;
   }
   verda::TVDFrmOptions options(variant);
   options.ReadFromReg();
+  if (kind == "water") {
+    verda::ui::TFrmWater window(options);
+    window.execute();
+    return 0;
+  }
   verda::TClimate climate;
   const bool withClimate =
       !climateFile.isEmpty() && verda::LoadSILOClimate(climate, climateFile.toStdString()).Loaded;
@@ -54,7 +61,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s\n", start.Problem.toLocal8Bit().constData());
     return 2;
   }
-  if (!start.Editor.isEmpty()) return RunPlantEditor(start.Variant, start.Editor, start.ClimateFile);
+  if (!start.Editor.isEmpty()) return RunEditor(start.Variant, start.Editor, start.ClimateFile);
   const QString& shotFolder = start.ShotFolder;
 
   verda::ui::TFrmVerda window(start.Variant, start.Files);

@@ -21,6 +21,7 @@
 #include "ui/dialogs/FrmAbout.h"
 #include "io/ParamSetFilesLibrary.h"
 #include "ui/editors/FrmPlant.h"
+#include "ui/editors/FrmWater.h"
 #include "ui/main/PageSimulation.h"
 #include "ui/main/ResultsGrid.h"
 #include "ui/pages/BiophysicsPage.h"
@@ -219,6 +220,7 @@ void TFrmVerda::BuildPages() {
   connect(FPaddocksPage, &TPaddocksPage::Changed, this, [this] { SetDirty(true); });
   connect(FBiophysicsPage, &TBiophysicsPage::PastureClicked, this, [this] { PlantEditorCommand(pkPasture); });
   connect(FBiophysicsPage, &TBiophysicsPage::CropClicked, this, [this] { PlantEditorCommand(pkCrop); });
+  connect(FBiophysicsPage, &TBiophysicsPage::WaterClicked, this, &TFrmVerda::WaterEditorCommand);
   connect(FPageSimulation->Run(), &QPushButton::clicked, this, &TFrmVerda::StartRun);
   connect(FPageSimulation->Stop(), &QPushButton::clicked, FRunWorker, &TRunWorker::Stop);
   ShowPage(pgOverview);
@@ -295,7 +297,16 @@ void TFrmVerda::RefillPages() {
 void TFrmVerda::PlantEditorCommand(Integer kind) {
   MovePagesToSim();
   TFrmPlant editor(*FFrmOptions, kind, &FKWsim->Climate(), this);
-  if (!editor.execute()) return;
+  if (editor.execute()) LibraryChanged();
+}
+
+void TFrmVerda::WaterEditorCommand() {
+  MovePagesToSim();
+  TFrmWater editor(*FFrmOptions, this);
+  if (editor.execute()) LibraryChanged();
+}
+
+void TFrmVerda::LibraryChanged() {
   std::vector<TKWPaddock*> paddocks;
   for (Integer p = 1; p <= MaxPaddocks; ++p) paddocks.push_back(&FKWsim->Paddock(p));
   std::string message;
