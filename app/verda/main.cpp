@@ -1,8 +1,10 @@
-// The desktop program: the main window of the variant the program starts as, with the files named
-// on the command line opened when it is first shown, then the splash centred on it for its minimum
-// time. Without a display it runs on the offscreen platform. "--screenshots FOLDER" saves a picture
-// of every window and dialog into FOLDER and quits; "--editor pasture" or "--editor crop" opens the
-// plant editor alone, "--climate FILE" (a SILO file) giving the crop phenology analysis its climate.
+// The desktop program: the main window of the variant the program starts as ("--variant N", else the
+// variant the settings keep from the last start), with the files named on the command line opened
+// when it is first shown, then the splash centred on it for its minimum time. Without a display it
+// runs on the offscreen platform. "--screenshots FOLDER" saves a picture of every window and dialog
+// into FOLDER and quits; "--editor pasture" or "--editor crop" opens the plant editor alone,
+// "--climate FILE" (a SILO file) giving the crop phenology analysis its climate; "--editor water"
+// opens the soil water editor alone, "--editor nutrient" the soil nutrient editor.
 #include <cstdio>
 
 #include <QApplication>
@@ -11,22 +13,36 @@
 
 #include "graph/GuiApplication.h"
 #include "io/SILOReader.h"
+#include "io/SettingsRegistry.h"
 #include "model/Climate.h"
 #include "ui/Screenshots.h"
 #include "ui/dialogs/FrmSplash.h"
+#include "ui/editors/FrmNutrient.h"
 #include "ui/editors/FrmPlant.h"
+#include "ui/editors/FrmWater.h"
 #include "ui/main/FrmVerda.h"
+#include "ui/main/StartArguments.h"
 
 namespace {
 
-// The plant editor on its own: 0 when closed, 2 for a kind it does not know.
-int RunPlantEditor(const QString& kind, const QString& climateFile) {
-  if (kind != "pasture" && kind != "crop") {
-    std::fprintf(stderr, "--editor takes pasture or crop\n");
+// An editor on its own: 0 when closed, 2 for a kind it does not know.
+int RunEditor(verda::Integer variant, const QString& kind, const QString& climateFile) {
+  if (kind != "pasture" && kind != "crop" && kind != "water" && kind != "nutrient") {
+    std::fprintf(stderr, "--editor takes pasture, crop, water or nutrient\n");
     return 2;
   }
-  verda::TVDFrmOptions options(1);
+  verda::TVDFrmOptions options(variant);
   options.ReadFromReg();
+  if (kind == "nutrient") {
+    verda::ui::TFrmNutrient window(options);
+    window.execute();
+    return 0;
+  }
+  if (kind == "water") {
+    verda::ui::TFrmWater window(options);
+    window.execute();
+    return 0;
+  }
   verda::TClimate climate;
   const bool withClimate =
       !climateFile.isEmpty() && verda::LoadSILOClimate(climate, climateFile.toStdString()).Loaded;
@@ -45,18 +61,16 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setWindowIcon(QIcon(":/verda.svg"));
   QGuiApplication::setDesktopFileName("verda");
-  QString shotFolder, editor, climateFile;
-  QStringList files;
-  const QStringList args = QApplication::arguments();
-  for (int i = 1; i < args.size(); ++i) {
-    if (args[i] == "--screenshots" && i + 1 < args.size()) shotFolder = args[++i];
-    else if (args[i] == "--editor" && i + 1 < args.size()) editor = args[++i];
-    else if (args[i] == "--climate" && i + 1 < args.size()) climateFile = args[++i];
-    else files << args[i];
+  const verda::ui::TStartArguments start =
+      verda::ui::ReadStartArguments(QApplication::arguments(), verda::TSettingsRegistry::DefaultFile());
+  if (!start.Problem.isEmpty()) {
+    std::fprintf(stderr, "%s\n", start.Problem.toLocal8Bit().constData());
+    return 2;
   }
-  if (!editor.isEmpty()) return RunPlantEditor(editor, climateFile);
+  if (!start.Editor.isEmpty()) return RunEditor(start.Variant, start.Editor, start.ClimateFile);
+  const QString& shotFolder = start.ShotFolder;
 
-  verda::ui::TFrmVerda window(1, files);
+  verda::ui::TFrmVerda window(start.Variant, start.Files);
   QApplication::setApplicationDisplayName(QString::fromStdString(window.FrmOptions().ProgNameFull()));
   window.show();
   if (!shotFolder.isEmpty()) {

@@ -28,6 +28,7 @@
 #include "ui/dialogs/FrmGHGfactors.h"
 #include "ui/dialogs/FrmGraphOptions.h"
 #include "ui/editors/FrmPlant.h"
+#include "ui/editors/FrmWater.h"
 #include "ui/dialogs/FrmMilkUnits.h"
 #include "ui/dialogs/FrmxlExport.h"
 #include "ui/main/PageSimulation.h"
@@ -539,6 +540,36 @@ TEST_F(FrmVerdaTest, PastureButtonOpensThePlantEditor) {
   EXPECT_FALSE(w.Dirty());
 }
 
+// The Water button opens the soil water editor; a set saved there appears among the paddocks' user
+// soil water sets and the simulation is marked changed.
+TEST_F(FrmVerdaTest, WaterButtonOpensTheSoilWaterEditorAndRefillsTheSelectors) {
+  TFrmVerda w(1);
+  Show(w);
+  Click(w.PageButtons()->button(pgBiophysics));
+  QPushButton* water = nullptr;
+  for (QPushButton* b : w.Page(pgBiophysics)->findChildren<QPushButton*>())
+    if (b->text() == "Water") water = b;
+  ASSERT_NE(water, nullptr);
+  bool editorShown = false;
+  Prompter.NameNext("Red loam");
+  QTimer::singleShot(0, [&editorShown] {
+    auto* editor = qobject_cast<TFrmWater*>(QApplication::activeModalWidget());
+    ASSERT_NE(editor, nullptr);
+    editorShown = true;
+    for (const char* caption : {"Save as...", "Close"})
+      for (QPushButton* b : editor->findChildren<QPushButton*>())
+        if (b->text() == caption) QTest::mouseClick(b, Qt::LeftButton);
+  });
+  Click(water);
+  EXPECT_TRUE(editorShown);
+  EXPECT_TRUE(w.Dirty());
+  QComboBox* user = nullptr;
+  for (QComboBox* c : w.Page(pgPaddocks)->findChildren<QComboBox*>())
+    if (c->accessibleName() == "User soil hydraulic set") user = c;
+  ASSERT_NE(user, nullptr);
+  EXPECT_GE(user->findText("Red loam"), 0);
+}
+
 TEST_F(FrmVerdaTest, RunWithoutClimateIsRefused) {
   TFrmVerda w(1);
   Show(w);
@@ -549,6 +580,22 @@ TEST_F(FrmVerdaTest, RunWithoutClimateIsRefused) {
   ASSERT_EQ(Prompter.Messages().size(), 1u);
   EXPECT_EQ(Prompter.Messages()[0].Text, QString("Please open a climate data file"));
   EXPECT_TRUE(w.PageSimulation().Run()->isEnabled());
+}
+
+// A climate file damaged after it was opened: the run is refused with the line the reader stopped at.
+TEST_F(FrmVerdaTest, ClimateDamagedSinceOpeningIsRefusedWithItsLine) {
+  TFrmVerda w(1, {Simulation("farm.rvsx")});
+  Show(w);
+  fs::copy_file(fs::path(VERDA_TEST_DATA) / "silo_gap.txt", Folder / "AU_Dalby_fao56.txt",
+                fs::copy_options::overwrite_existing);
+  ShowSimulationPage(w);
+  QSignalSpy ended(&w, &TFrmVerda::RunEnded);
+  Click(w.PageSimulation().Run());
+  ASSERT_TRUE(ended.wait(60000));
+  ASSERT_EQ(Prompter.Messages().size(), 1u);
+  EXPECT_EQ(Prompter.Messages()[0].Kind, TMessageKind::Error);
+  EXPECT_EQ(Prompter.Messages()[0].Text, QString("There is a problem with the SILO climate file\n\r"
+                                                 "line 22: the date is not the day after the line before"));
 }
 
 // A run refused by its checks leaves the store and the graphs of the run before.
