@@ -31,10 +31,13 @@
 #include "ScriptedPrompter.h"
 #include "WidgetTestHelp.h"
 #include "farm/ScheduleRules.h"
+#include "io/ParamSetFiles.h"
+#include "io/ParamSetFilesLibrary.h"
 #include "io/StorageExport.h"
 #include "model/KWUtils.h"
 #include "ui/main/FrmVerda.h"
 #include "ui/main/PageSimulation.h"
+#include "ui/pages/PaddocksPage.h"
 #include "ui/widgets/DateTable.h"
 #include "ui/widgets/GraphWidget.h"
 #include "ui/widgets/ISpinEdit.h"
@@ -391,6 +394,41 @@ TEST_F(ManagementPageTest, FillingThePageRaisesNoChangeAndEveryControlIsNamed) {
 
 // Lists the tables were not edited in stay as they were: a file may hold more cut dates than a
 // table takes, and amounts finer than the table shows.
+// The crop's pair of selectors: a user crop set from the library, then a built-in one, each
+// clearing the other selector and rebuilding the single paddock's crop slot.
+TEST_F(ManagementPageTest, ChoosingACropInOneSelectorClearsTheOther) {
+  TKWsim sim(1);
+  TVDFrmOptions options(1);
+  options.SetPlantKind(pkCrop);
+  TKWPlant mine(3, pkCrop);
+  MakeUserSet(mine, "My barley");
+  ASSERT_TRUE(SavePlantFile(options.GetFullPlantFileName("My barley"), NewFileProps(options), mine));
+  options.SetUserPlantFileNames();
+  options.SetPlantKind(pkPasture);
+  test::TTestWindow window;
+  TManagementPage* page = window.Add(new TManagementPage);
+  page->Attach(sim, options);
+  page->ToControls();
+  page->ShowNode(mnSingleCrop);
+  ASSERT_TRUE(window.ShowActive());
+  QSignalSpy changed(page, &TManagementPage::Changed);
+  QComboBox* system = Find<QComboBox>(page, "System crop set");
+  QComboBox* user = Find<QComboBox>(page, "User crop set");
+  Choose(user, "My barley");
+  EXPECT_EQ(system->currentText(), SystemPlaceholder);
+  const TKWPlant& crop = sim.Paddock(sim.Single_pdk()).Plant(6);
+  EXPECT_EQ(crop.PlantType(), 0);
+  EXPECT_EQ(crop.Names().at(0), "My barley");
+  // The library's folder stays the pastures' for the Paddocks page.
+  EXPECT_EQ(options.PlantKind(), pkPasture);
+  Choose(system, "*Maize");
+  EXPECT_EQ(user->currentText(), UserPlaceholder);
+  EXPECT_EQ(sim.Paddock(sim.Single_pdk()).Plant(6).PlantType(), 4);
+  // Each entry the keys pass is a choice of its own.
+  EXPECT_GE(changed.count(), 2);
+  EXPECT_TRUE(Prompter.Messages().empty());
+}
+
 TEST_F(ManagementPageTest, UntouchedDateListsKeepEveryEntryAndAmount) {
   TKWsim sim(1);
   TVDFrmOptions options(1);
