@@ -25,6 +25,7 @@
 #include "ui/main/ResultsGrid.h"
 #include "ui/pages/BiophysicsPage.h"
 #include "ui/pages/ClimatePage.h"
+#include "ui/pages/ManagementPage.h"
 #include "ui/pages/PaddocksPage.h"
 
 namespace verda::ui {
@@ -200,12 +201,14 @@ void TFrmVerda::BuildPages() {
   });
   FClimatePage = new TClimatePage;
   FPaddocksPage = new TPaddocksPage;
+  FManagementPage = new TManagementPage;
   FBiophysicsPage = new TBiophysicsPage;
   for (int p = 0; p < pgCount; ++p) {
     switch (p) {
       case pgSimulation: FPages->addWidget(FPageSimulation); break;
       case pgClimate: FPages->addWidget(Scrolled(FClimatePage)); break;
       case pgPaddocks: FPages->addWidget(Scrolled(FPaddocksPage)); break;
+      case pgManagement: FPages->addWidget(Scrolled(FManagementPage)); break;
       case pgBiophysics: FPages->addWidget(FBiophysicsPage); break;
       default: FPages->addWidget(FarmPage(PageCaptions[p])); break;
     }
@@ -216,6 +219,7 @@ void TFrmVerda::BuildPages() {
   connect(FClimatePage, &TClimatePage::Changed, this, [this] { SetDirty(true); });
   connect(FClimatePage, &TClimatePage::ClimateReset, this, [this] { FSimRun = false; });
   connect(FPaddocksPage, &TPaddocksPage::Changed, this, [this] { SetDirty(true); });
+  connect(FManagementPage, &TManagementPage::Changed, this, [this] { SetDirty(true); });
   connect(FBiophysicsPage, &TBiophysicsPage::PastureClicked, this, [this] { PlantEditorCommand(pkPasture); });
   connect(FBiophysicsPage, &TBiophysicsPage::CropClicked, this, [this] { PlantEditorCommand(pkCrop); });
   connect(FPageSimulation->Run(), &QPushButton::clicked, this, &TFrmVerda::StartRun);
@@ -229,6 +233,8 @@ TMainPage TFrmVerda::ShownPage() const { return static_cast<TMainPage>(FPages->c
 
 void TFrmVerda::ShowPage(TMainPage page) {
   FPageButtons->button(page)->setChecked(true);
+  // Leaving the Management page takes its settings (the stock ones among them) into the simulation.
+  if (FFormSet && FPages->currentIndex() == pgManagement && page != pgManagement) FManagementPage->FromControls();
   if (FPages->currentIndex() != page) FPages->setCurrentIndex(page);
 }
 
@@ -286,6 +292,8 @@ void TFrmVerda::RefillPages() {
   FPaddocksPage->Attach(*FKWsim, *FFrmOptions);
   FPaddocksPage->SetPdkEdit(pdk_edit);
   FPaddocksPage->ToControls();
+  FManagementPage->Attach(*FKWsim, *FFrmOptions);
+  FManagementPage->ToControls();
   FFormSet = true;
 }
 
@@ -308,6 +316,12 @@ void TFrmVerda::MovePagesToSim() {
   FPageSimulation->FromControls(*FKWsim);
   FClimatePage->FromControls();
   FPaddocksPage->FromControls();
+  FManagementPage->FromControls();
+}
+
+void TFrmVerda::ShowManagementNode(TManagementNode node) {
+  ShowPage(pgManagement);
+  FManagementPage->ShowNode(node);
 }
 
 void TFrmVerda::showEvent(QShowEvent* event) {
