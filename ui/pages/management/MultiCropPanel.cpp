@@ -77,7 +77,7 @@ QWidget* TMultiCropPanel::BuildCrop(int c) {
   form->addRow(early);
   const auto mass = [&](const QString& caption, Single TCropGrazeParams::*field) {
     AddRow(form, caption,
-           FBound.Float(caption + ", " + crop, 0, 50, 0.1f, TonnesDMPerHa, [rec, field]() -> Single& { return rec().*field; }),
+           FBound.Float(caption + ", " + crop, 0, 50, 0.1f, tDMha, [rec, field]() -> Single& { return rec().*field; }),
            "t DM/ha");
   };
   mass("Graze from", &TCropGrazeParams::Wcrop_graze);

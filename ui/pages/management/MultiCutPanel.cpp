@@ -18,14 +18,14 @@ TMultiCutPanel::TMultiCutPanel(QWidget* parent) : TManagementPanel(parent), FBou
   auto* rules = NewFormGroup("Cutting for conservation", form);
   form->addRow(FBound.Check("Implement cutting", [this]() -> bool& { return FRec.Implement; }));
   AddRow(form, "Shut up for cutting at",
-         FBound.Float("Shut up for cutting at", 0, 50, 0.1f, TonnesDMPerHa, [this]() -> Single& { return FRec.Wallocate2cut; }),
+         FBound.Float("Shut up for cutting at", 0, 50, 0.1f, tDMha, [this]() -> Single& { return FRec.Wallocate2cut; }),
          "t DM/ha");
-  AddRow(form, "Cut at", FBound.Float("Cut at", 0, 50, 0.1f, TonnesDMPerHa, [this]() -> Single& { return FRec.Wcut; }),
+  AddRow(form, "Cut at", FBound.Float("Cut at", 0, 50, 0.1f, tDMha, [this]() -> Single& { return FRec.Wcut; }),
          "t DM/ha");
   AddRow(form, "or after shut up for", FBound.Int("or after shut up for", 1, 3650, [this]() -> Integer& { return FRec.days2cut; }),
          "days");
   AddRow(form, "Cut to residual",
-         FBound.Float("Cut to residual", 0, 50, 0.1f, TonnesDMPerHa, [this]() -> Single& { return FRec.Residual; }),
+         FBound.Float("Cut to residual", 0, 50, 0.1f, tDMha, [this]() -> Single& { return FRec.Residual; }),
          "t DM/ha");
   v->addWidget(rules);
 
@@ -57,6 +57,7 @@ TMultiCutPanel::TMultiCutPanel(QWidget* parent) : TManagementPanel(parent), FBou
     item->setCheckState(Qt::Unchecked);
   }
   CLB_ImplementCut_pdk->setMinimumWidth(140);
+  CLB_ImplementCut_pdk->setMaximumWidth(200);
   wv->addWidget(CLB_ImplementCut_pdk);
   h->addWidget(which);
   h->addStretch();

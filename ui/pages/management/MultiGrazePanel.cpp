@@ -104,7 +104,7 @@ QWidget* TMultiGrazePanel::BuildWeightRule(bool leafStage) {
               {"Move stock below", &TMP_GrazeParams_Wt::Wpas_moveon, &TMP_GrazeParams_LeafStage::Wpas_moveon},
               {"Critical pasture mass", &TMP_GrazeParams_Wt::Wpas_crit, &TMP_GrazeParams_LeafStage::Wpas_crit}};
   for (const auto& r : rows)
-    AddRow(form, r.Caption, FBound.Float(pre + r.Caption, 0, 50, 0.1f, TonnesDMPerHa, wt(r.W, r.L)), "t DM/ha");
+    AddRow(form, r.Caption, FBound.Float(pre + r.Caption, 0, 50, 0.1f, tDMha, wt(r.W, r.L)), "t DM/ha");
   QCheckBox* chase = FBound.Check("Implement secondary condition for grazing", [this, leafStage]() -> bool& {
     return leafStage ? FRec.MP_GrazeParams_LeafStage.ChaseFeed : FRec.MP_GrazeParams_Wt.ChaseFeed;
   });

@@ -6,21 +6,18 @@
 #include <QButtonGroup>
 #include <QComboBox>
 
-#include "ui/widgets/ISpinEdit.h"
-#include "ui/widgets/SSpinEdit.h"
+#include "ui/pages/management/PanelControls.h"
 
 namespace verda::ui {
 
 template <class F>
 void OnEdited(TSSpinEdit* e, QObject* context, F f) {
-  for (auto sig : {&TSSpinEdit::OnExit, &TSSpinEdit::OnUpClick, &TSSpinEdit::OnDownClick})
-    QObject::connect(e, sig, context, f);
+  OnSpinEdit(e, context, f);
 }
 
 template <class F>
 void OnEdited(TISpinEdit* e, QObject* context, F f) {
-  for (auto sig : {&TISpinEdit::OnExit, &TISpinEdit::OnUpClick, &TISpinEdit::OnDownClick})
-    QObject::connect(e, sig, context, f);
+  OnSpinEdit(e, context, f);
 }
 
 template <class F>
@@ -38,9 +35,8 @@ void OnEdited(QComboBox* b, QObject* context, F f) {
   QObject::connect(b, &QComboBox::activated, context, f);
 }
 
-// Display factors of the management settings: pasture masses kg C m-2 shown as t DM/ha, supplement
-// amounts kg C/head/day shown as kg DM/head/day, pasture masses kg C/ha shown as kg DM/ha.
-inline constexpr double TonnesDMPerHa = 22.222221;
+// Display factors of the feeding rules: supplement amounts kg C/head/day shown as kg DM/head/day,
+// pasture masses kg C/ha shown as kg DM/ha.
 inline constexpr double KgDMPerHead = 2.2222223;
 inline constexpr double KgDMPerHa = 2.2222223;
 
