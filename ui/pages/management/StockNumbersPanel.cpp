@@ -30,6 +30,9 @@ const char* const OptionCaptions[3][OptionCount] = {
     {"Mature steers", "Weaners", "Cows with calves", "", "Replacement"},
     {"", "", "", "Dairy herds", ""},
 };
+// Names of the options a category does not offer (their buttons are hidden).
+const char* const OptionNames[OptionCount] = {"Mature stock", "Weaners", "Dams with young", "Dairy herds",
+                                              "Replacement"};
 
 QString Id(const QString& caption, Integer n) { return QString("%1 - ID %2").arg(caption).arg(n); }
 
@@ -58,7 +61,7 @@ TStockNumbersPanel::TStockNumbersPanel(QWidget* parent) : TManagementPanel(paren
   auto* ov = new QVBoxLayout(options);
   RB_ManOption_stock = new QButtonGroup(this);
   for (int o = 0; o < OptionCount; ++o) {
-    auto* b = new QRadioButton;
+    auto* b = Named(new QRadioButton(OptionNames[o]), OptionNames[o]);
     b->setObjectName(QString("RB_ManOption_stock_%1").arg(o));
     RB_ManOption_stock->addButton(b, o);
     ov->addWidget(b);
@@ -306,7 +309,7 @@ void TStockNumbersPanel::ToControls() {
     auto* b = RB_ManOption_stock->button(o);
     const QString caption = OptionCaptions[FCat - 1][o];
     b->setText(caption);
-    b->setAccessibleName(caption);
+    b->setAccessibleName(caption.isEmpty() ? QString(OptionNames[o]) : caption);
     b->setVisible(!caption.isEmpty());
   }
   Integer option = FSim->ManOption_stock(FCat);
