@@ -81,11 +81,10 @@ TStockNumbersPanel::TStockNumbersPanel(QWidget* parent) : TManagementPanel(paren
   v->addLayout(top);
 
   FOptionPages = new QStackedWidget;
-  FOptionPages->addWidget(BuildMature());
-  FOptionPages->addWidget(BuildWeaners());
-  FOptionPages->addWidget(BuildDams());
-  FOptionPages->addWidget(BuildDairy());
-  FOptionPages->addWidget(BuildReplacement());
+  QWidget* (TStockNumbersPanel::*builders[OptionCount])() = {&TStockNumbersPanel::BuildMature, &TStockNumbersPanel::BuildWeaners,
+                                                             &TStockNumbersPanel::BuildDams, &TStockNumbersPanel::BuildDairy,
+                                                             &TStockNumbersPanel::BuildReplacement};
+  for (FBuilding = 0; FBuilding < OptionCount; ++FBuilding) FOptionPages->addWidget((this->*builders[FBuilding])());
   v->addWidget(FOptionPages, 1);
 
   OnEdited(RB_ManOption_stock, this, [this] {
@@ -101,16 +100,16 @@ void TStockNumbersPanel::AddInt(QGridLayout* g, int row, int col, const QString&
   TISpinEdit* e = NewISE(caption, min, max);
   e->setMinimumWidth(60);
   g->addWidget(e, row, col);
-  FTransfers.push_back([e, field](bool to) { TranInt(field(), e, to); });
+  FTransfers[static_cast<std::size_t>(FBuilding)].push_back([e, field](bool to) { TranInt(field(), e, to); });
   OnEdited(e, this, [this] { UserChange(); });
 }
 
 void TStockNumbersPanel::AddSingle(QGridLayout* g, int row, int col, const QString& caption, Single min, Single max,
-                                   Single inc, std::function<Single&()> field) {
+                                   Single inc, std::function<Single&()> field, double f) {
   TSSpinEdit* e = NewSSE(caption, min, max, inc);
   e->setMinimumWidth(70);
   g->addWidget(e, row, col);
-  FTransfers.push_back([e, field](bool to) { TranFloat(field(), e, to); });
+  FTransfers[static_cast<std::size_t>(FBuilding)].push_back([e, field, f](bool to) { TranFloat(field(), e, to, f); });
   OnEdited(e, this, [this] { UserChange(); });
 }
 
@@ -119,7 +118,7 @@ void TStockNumbersPanel::AddMonth(QGridLayout* g, int row, int col, const QStrin
   auto* b = Named(new QComboBox, caption);
   FillMonths(b);
   g->addWidget(b, row, col);
-  FTransfers.push_back([b, field](bool to) { TranMonth(field(), b, to); });
+  FTransfers[static_cast<std::size_t>(FBuilding)].push_back([b, field](bool to) { TranMonth(field(), b, to); });
   OnEdited(b, this, [this] { UserChange(); });
 }
 
@@ -128,14 +127,14 @@ void TStockNumbersPanel::AddRemoveOption(QGridLayout* g, int row, int col, const
   auto* b = Named(new QComboBox, caption);
   b->addItems({"Date", "Months", "Weeks"});
   g->addWidget(b, row, col);
-  FTransfers.push_back([b, field](bool to) { TranIndex(field(), b, to); });
+  FTransfers[static_cast<std::size_t>(FBuilding)].push_back([b, field](bool to) { TranIndex(field(), b, to); });
   OnEdited(b, this, [this] { UserChange(); });
 }
 
 void TStockNumbersPanel::AddImplement(QGridLayout* g, int row, int col, const QString& caption, Integer n) {
   auto* b = Named(new QCheckBox(caption), caption);
   g->addWidget(b, row, col);
-  FTransfers.push_back([this, b, n](bool to) {
+  FTransfers[static_cast<std::size_t>(FBuilding)].push_back([this, b, n](bool to) {
     if (to) b->setChecked(FSim->ImplementAnimalSysNo(FCat, n));
     else FSim->SetImplementAnimalSysNo(FCat, n, b->isChecked());
   });
@@ -145,7 +144,7 @@ void TStockNumbersPanel::AddImplement(QGridLayout* g, int row, int col, const QS
 void TStockNumbersPanel::AddHeads(QGridLayout* g, int row, int col, const QString& caption, Integer n) {
   TISpinEdit* e = NewISE(caption, 0, 100000);
   g->addWidget(e, row, col);
-  FTransfers.push_back([this, e, n](bool to) {
+  FTransfers[static_cast<std::size_t>(FBuilding)].push_back([this, e, n](bool to) {
     Integer heads = FSim->NoAnimals_init(FCat, n);
     TranInt(heads, e, to);
     if (!to) FSim->SetNoAnimals_init(FCat, n, heads);
@@ -253,7 +252,7 @@ QWidget* TStockNumbersPanel::BuildReplacement() {
   };
   caption("Number of dams", "head");
   AddHeads(g, row, 1, "Number of dams", ReplacementDams);
-  FTransfers.push_back([this, r](bool to) {
+  FTransfers[static_cast<std::size_t>(FBuilding)].push_back([this, r](bool to) {
     if (!to) r().NoMother = FSim->NoAnimals_init(FCat, ReplacementDams);
   });
   ++row;
@@ -282,13 +281,13 @@ QWidget* TStockNumbersPanel::BuildReplacement() {
   AddInt(g, row, 2, "Young weaned after weeks", 0, 520, [r]() -> Integer& { return r().weeks; });
   ++row;
   caption("Female young", "%");
-  AddSingle(g, row, 1, "Female young", 0, 100, 1, [r]() -> Single& { return r().KidFemaleFrac; });
+  AddSingle(g, row, 1, "Female young", 0, 100, 1, [r]() -> Single& { return r().KidFemaleFrac; }, 100);
   ++row;
   caption("Dams replaced each year", "%");
-  AddSingle(g, row, 1, "Dams replaced each year", 0, 100, 1, [r]() -> Single& { return r().ReplacementRate; });
+  AddSingle(g, row, 1, "Dams replaced each year", 0, 100, 1, [r]() -> Single& { return r().ReplacementRate; }, 100);
   ++row;
   caption("Yearly death rate of the young", "%");
-  AddSingle(g, row, 1, "Yearly death rate of the young", 0, 100, 1, [r]() -> Single& { return r().KidDeathRate; });
+  AddSingle(g, row, 1, "Yearly death rate of the young", 0, 100, 1, [r]() -> Single& { return r().KidDeathRate; }, 100);
   ++row;
   caption("Age joining the dams", "years");
   AddInt(g, row, 1, "Age joining the dams", 1, 3, [r]() -> Integer& { return r().ReplacementAge; });
@@ -305,6 +304,11 @@ QWidget* TStockNumbersPanel::BuildReplacement() {
 void TStockNumbersPanel::ToControls() {
   FFormSet = false;
   FCat = FSim->AnimalCat();
+  Fill();
+  FFormSet = true;
+}
+
+void TStockNumbersPanel::Fill() {
   for (int o = 0; o < OptionCount; ++o) {
     auto* b = RB_ManOption_stock->button(o);
     const QString caption = OptionCaptions[FCat - 1][o];
@@ -318,17 +322,10 @@ void TStockNumbersPanel::ToControls() {
   bool growth = FSim->IncludeAnimalGrowth(FCat);
   TranChecked(growth, ChB_IncludeAnimalGrowth, true);
   TranChecked(a.AllowMultWeanerPerYr[FCat], ChB_AllowMultWeanerPerYr, true);
-  // Fractions are shown as percentages: the three rates of the replacement herd.
-  TDamReplacementParams& r = a.DamReplacementParams[FCat][ReplacementDams];
-  const TDamReplacementParams stored = r;
-  r.KidFemaleFrac *= 100;
-  r.ReplacementRate *= 100;
-  r.KidDeathRate *= 100;
-  for (const TTransfer& t : FTransfers) t(true);
-  r = stored;
-  Lbl_NoKidsReplace->setText(QString::number(r.NoKidsReplace));
+  for (const auto& page : FTransfers)
+    for (const TTransfer& t : page) t(true);
+  Lbl_NoKidsReplace->setText(QString::number(a.DamReplacementParams[FCat][ReplacementDams].NoKidsReplace));
   ShowOption();
-  FFormSet = true;
 }
 
 void TStockNumbersPanel::FromControls() {
@@ -338,12 +335,10 @@ void TStockNumbersPanel::FromControls() {
   FSim->SetIncludeAnimalGrowth(FCat, ChB_IncludeAnimalGrowth->isChecked());
   TAnimalSystemRecords& a = FSim->AnimalSystemsRef();
   TranChecked(a.AllowMultWeanerPerYr[FCat], ChB_AllowMultWeanerPerYr, false);
-  for (const TTransfer& t : FTransfers) t(false);
-  TDamReplacementParams r = a.DamReplacementParams[FCat][ReplacementDams];
-  r.KidFemaleFrac /= 100;
-  r.ReplacementRate /= 100;
-  r.KidDeathRate /= 100;
-  FSim->SetDamReplacementParams(FCat, ReplacementDams, r);
+  if (option >= 0 && option < OptionCount)
+    for (const TTransfer& t : FTransfers[static_cast<std::size_t>(option)]) t(false);
+  // The number of young kept each year follows from the replacement herd's settings.
+  FSim->SetDamReplacementParams(FCat, ReplacementDams, a.DamReplacementParams[FCat][ReplacementDams]);
   Lbl_NoKidsReplace->setText(QString::number(a.DamReplacementParams[FCat][ReplacementDams].NoKidsReplace));
 }
 
@@ -355,6 +350,10 @@ void TStockNumbersPanel::ShowOption() {
 void TStockNumbersPanel::UserChange() {
   if (!FFormSet) return;
   FromControls();
+  // Controls of the other options that edit the same fields show the new values.
+  FFormSet = false;
+  Fill();
+  FFormSet = true;
   emit Changed();
 }
 

@@ -3,6 +3,7 @@
 // young, dairy calving and lactation, the self-replacing herd's rates).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -37,13 +38,15 @@ class TStockNumbersPanel : public TManagementPanel {
   // Adds, in grid row row from column col on, the controls of one field of system n.
   void AddInt(QGridLayout* g, int row, int col, const QString& caption, Integer min, Integer max,
               std::function<Integer&()> field);
+  // A Single shown as value * f.
   void AddSingle(QGridLayout* g, int row, int col, const QString& caption, Single min, Single max, Single inc,
-                 std::function<Single&()> field);
+                 std::function<Single&()> field, double f = 1);
   void AddMonth(QGridLayout* g, int row, int col, const QString& caption, std::function<Integer&()> field);
   void AddRemoveOption(QGridLayout* g, int row, int col, const QString& caption, std::function<Integer&()> field);
   void AddImplement(QGridLayout* g, int row, int col, const QString& caption, Integer n);
   void AddHeads(QGridLayout* g, int row, int col, const QString& caption, Integer n);
   void ShowOption();
+  void Fill();
   void UserChange();
 
   Integer FCat = 1;
@@ -52,7 +55,10 @@ class TStockNumbersPanel : public TManagementPanel {
   QCheckBox* ChB_AllowMultWeanerPerYr = nullptr;
   QStackedWidget* FOptionPages = nullptr;
   QLabel* Lbl_NoKidsReplace = nullptr;
-  std::vector<TTransfer> FTransfers;
+  // The controls of each option's page, by option; some edit the same field as another option's
+  // (a dairy herd and a dam system share their records), so only the shown option's are read back.
+  std::array<std::vector<TTransfer>, 5> FTransfers;
+  int FBuilding = 0;  // the option whose page is being built
 };
 
 }  // namespace verda::ui
