@@ -54,6 +54,7 @@ class TFrmVerda : public QMainWindow {
   // Shows the Management page with the node's panel (the Overview's blocks lead there).
   void ShowManagementNode(TManagementNode node);
   TOverviewPage& OverviewPage() { return *FOverviewPage; }
+  TPaddocksPage& PaddocksPage() { return *FPaddocksPage; }
   TGrStuff& GrStuff() { return FGrStuff; }
   QWidget* Page(TMainPage page) const;
   QButtonGroup* PageButtons() const { return FPageButtons; }
