@@ -219,7 +219,7 @@ void TFrmVerda::BuildPages() {
   FBiophysicsPage = new TBiophysicsPage;
   for (int p = 0; p < pgCount; ++p) {
     switch (p) {
-      case pgOverview: FPages->addWidget(FOverviewPage); break;
+      case pgOverview: FPages->addWidget(Scrolled(FOverviewPage)); break;
       case pgSimulation: FPages->addWidget(FPageSimulation); break;
       case pgClimate: FPages->addWidget(Scrolled(FClimatePage)); break;
       case pgPaddocks: FPages->addWidget(Scrolled(FPaddocksPage)); break;
