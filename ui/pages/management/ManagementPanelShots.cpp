@@ -5,6 +5,7 @@
 
 #include "ui/Screenshots.h"
 #include "ui/main/FrmVerda.h"
+#include "ui/pages/ManagementPage.h"
 
 namespace verda::ui {
 
@@ -35,6 +36,19 @@ const TShotRegistration multiGraze("ManagementMultiGraze", [](TFrmVerda&) { retu
 const TShotRegistration multiCut("ManagementMultiCut", [](TFrmVerda&) { return OnNode(mnMultiCut); });
 const TShotRegistration multiCrop("ManagementMultiCrop", [](TFrmVerda&) { return OnNode(mnMultiCrop); });
 const TShotRegistration stockNumbers("ManagementStockNumbers", [](TFrmVerda&) { return OnNode(mnStockNumbers); });
+
+// The stock numbers of another stock option: the widest ones, weaners and dams with young.
+std::unique_ptr<QWidget> StockOption(Integer option) {
+  auto w = Example();
+  w->KWsim().SetManOption_stock(w->KWsim().AnimalCat(), option);
+  w->ManagementPage().ToControls();
+  w->ShowManagementNode(mnStockNumbers);
+  return w;
+}
+
+const TShotRegistration weaners("ManagementStockWeaners", [](TFrmVerda&) { return StockOption(1); });
+const TShotRegistration dams("ManagementStockDams", [](TFrmVerda&) { return StockOption(2); });
+const TShotRegistration replacement("ManagementStockReplacement", [](TFrmVerda&) { return StockOption(4); });
 
 }  // namespace
 
