@@ -118,11 +118,15 @@ std::map<QString, QString> Shown(QWidget* panel) {
   return shown;
 }
 
-fs::path TempFile(const std::string& name) {
-  const fs::path d = fs::temp_directory_path() / ("verda_mgmt_panels_" + std::to_string(::getpid()));
-  fs::create_directories(d);
-  return d / name;
-}
+// A private folder for the saved simulation, removed with everything in it.
+struct TTempFolder {
+  fs::path Path = fs::temp_directory_path() / ("verda_mgmt_panels_" + std::to_string(::getpid()));
+  TTempFolder() { fs::create_directories(Path); }
+  ~TTempFolder() {
+    std::error_code ignored;
+    fs::remove_all(Path, ignored);
+  }
+};
 
 Integer FeedOrderCode(const TFeedOrderArrayI& o) {
   Integer code = 0;
@@ -218,7 +222,8 @@ TEST(ManagementPanelsTest, EverySettingMadeOnThePanelsIsSavedAndShownAgainInAFre
        }, [](const TKWsim& s) { return s.Paddock(4).Plant(8).PlantType(); }, 2},
   };
   ScriptedPrompter prompter;
-  const QString file = QString::fromStdString(TempFile("management.rvsx").string());
+  const TTempFolder folder;
+  const QString file = QString::fromStdString((folder.Path / "management.rvsx").string());
   std::map<TManagementNode, std::map<QString, QString>> before;
   {
     TWindow h;
