@@ -355,5 +355,23 @@ TEST(ManagementPanelsTest, AMonthsFeedPlanIsCopiedToTheCheckedMonthsAndTheNotice
   EXPECT_TRUE(h.W.Dirty());
 }
 
+
+// A number typed but not yet left (no change event) reaches the simulation when the user goes to
+// another page, whichever page button is pressed.
+TEST(ManagementPanelsTest, GoingToAnotherPageMovesTheStockSettingsFirst) {
+  for (TMainPage page : {pgOverview, pgSimulation, pgClimate, pgPaddocks, pgBiophysics}) {
+    TWindow h;
+    const Integer cat = h.W.KWsim().AnimalCat();
+    TISpinEdit* heads = h.Find<TISpinEdit>(mnStockNumbers, "Number of animals");
+    heads->setFocus();
+    QTest::keyClick(heads, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(heads, "150");
+    ASSERT_NE(h.W.KWsim().NoAnimals_init(cat, 1), 150);
+    QTest::mouseClick(h.W.PageButtons()->button(page), Qt::LeftButton);
+    EXPECT_EQ(h.W.ShownPage(), page);
+    EXPECT_EQ(h.W.KWsim().NoAnimals_init(cat, 1), 150) << page;
+  }
+}
+
 }  // namespace
 }  // namespace verda::ui
