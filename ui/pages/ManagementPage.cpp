@@ -10,7 +10,15 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/DialogParts.h"
+#include "ui/pages/management/FertilizerPanel.h"
+#include "ui/pages/management/FirePanel.h"
+#include "ui/pages/management/IrrigationPanel.h"
+#include "ui/pages/management/NitrifInhibPanel.h"
+#include "ui/pages/management/NutrientRemovalPanel.h"
+#include "ui/pages/management/PanelControls.h"
+#include "ui/pages/management/SingleCropPanel.h"
 #include "ui/pages/management/SingleCutPanel.h"
+#include "ui/pages/management/SingleGrazePanel.h"
 #include "ui/widgets/Transfer.h"
 
 namespace verda::ui {
@@ -54,7 +62,15 @@ TManagementPage::TManagementPage(QWidget* parent) : QWidget(parent) {
     if (item != nullptr) FStack->setCurrentIndex(FTree->indexOfTopLevelItem(item));
   });
   ConnectBoldSelection(FTree);
+  SizeToShownPage(FStack);
   SetPanel(mnSingleCut, new TSingleCutPanel);
+  SetPanel(mnSingleGraze, new TSingleGrazePanel);
+  SetPanel(mnSingleCrop, new TSingleCropPanel);
+  SetPanel(mnNutrientRemoval, new TNutrientRemovalPanel);
+  SetPanel(mnFertilizer, new TFertilizerPanel);
+  SetPanel(mnIrrigation, new TIrrigationPanel);
+  SetPanel(mnNitrifInhibition, new TNitrifInhibPanel);
+  SetPanel(mnFire, new TFirePanel);
   ShowNode(mnStockSet);
 }
 
@@ -90,6 +106,7 @@ void TManagementPage::SetPanel(TManagementNode node, TManagementPanel* panel) {
   FPanels[node] = panel;
   FStack->insertWidget(node, panel);
   if (shown) FStack->setCurrentIndex(node);
+  else panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   connect(panel, &TManagementPanel::Changed, this, &TManagementPage::Changed);
   if (FSim != nullptr) {
     panel->Attach(*FSim, *FOptions);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
@@ -59,9 +60,12 @@ TDateTable::TDateTable(const QString& caption, const std::vector<TDateColumn>& c
   ASG_Dates->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   ASG_Dates->setMinimumWidth(130 * (1 + static_cast<int>(columns.size())));
   ASG_Dates->verticalHeader()->setDefaultSectionSize(ASG_Dates->fontMetrics().height() + 6);
+  ASG_Dates->horizontalHeader()->setAccessibleName(caption + " columns");
+  ASG_Dates->verticalHeader()->setAccessibleName(caption + " rows");
+  if (auto* corner = ASG_Dates->findChild<QAbstractButton*>()) corner->setAccessibleName("Select all of " + caption);
   ASG_Dates->setToolTip(Help);
   ASG_Dates->setWhatsThis(Help);
-  ASG_Dates->setMinimumHeight(160);
+  ASG_Dates->setMinimumHeight(120);
   v->addWidget(ASG_Dates, 1);
   auto* buttons = new QHBoxLayout;
   Btn_Paste = Named(new QPushButton("Paste"), "Paste");
@@ -84,8 +88,11 @@ std::optional<TDateTime> TDateTable::ReadDate(const QString& text) {
   const QString formats[] = {QLocale().dateFormat(QLocale::ShortFormat), LongYearFormat(), QStringLiteral("d/M/yyyy"),
                              QStringLiteral("yyyy-M-d")};
   for (const QString& f : formats) {
-    const QDate d = QDate::fromString(t, f);
-    if (d.isValid()) return static_cast<TDateTime>(DayZero.daysTo(d));
+    QDate d = QDate::fromString(t, f);
+    if (!d.isValid()) continue;
+    // A two-digit year means 1930 to 2029, as the desktop's regional settings read it.
+    if (!f.contains(QStringLiteral("yyyy")) && d.year() < 1930) d = d.addYears(100);
+    return static_cast<TDateTime>(DayZero.daysTo(d));
   }
   return std::nullopt;
 }

@@ -3,8 +3,10 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStackedWidget>
 
 #include "ui/dialogs/DialogParts.h"
 #include "ui/widgets/Transfer.h"
@@ -30,8 +32,30 @@ QWidget* NewDayMonth(const QString& caption, TISpinEdit*& day, QComboBox*& month
   FillMonths(month);
   h->addWidget(day);
   h->addWidget(month);
-  h->addStretch();
+  row->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return row;
+}
+
+QWidget* WithUnit(QWidget* control, const QString& unit) {
+  auto* w = new QWidget;
+  auto* h = new QHBoxLayout(w);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->addWidget(control);
+  if (!unit.isEmpty()) h->addWidget(new QLabel(unit));
+  h->addStretch();
+  return w;
+}
+
+void SizeToShownPage(QStackedWidget* stack) {
+  auto fit = [stack] {
+    for (int i = 0; i < stack->count(); ++i) {
+      const QSizePolicy::Policy p = i == stack->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+      stack->widget(i)->setSizePolicy(p, p);
+    }
+    stack->updateGeometry();
+  };
+  QObject::connect(stack, &QStackedWidget::currentChanged, stack, fit);
+  fit();
 }
 
 QListWidget* NewPaddockList(const QString& caption) {

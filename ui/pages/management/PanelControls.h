@@ -13,6 +13,7 @@ class QButtonGroup;
 class QComboBox;
 class QListWidget;
 class QRadioButton;
+class QStackedWidget;
 class QWidget;
 
 namespace verda::ui {
@@ -28,6 +29,12 @@ QRadioButton* AddRadio(QButtonGroup* group, int id, const QString& caption, cons
 // A day spin edit (1..31) and a month selector side by side, named "<caption> day" and
 // "<caption> month".
 QWidget* NewDayMonth(const QString& caption, TISpinEdit*& day, QComboBox*& month);
+
+// The control with its unit beside it, in a row of their own.
+QWidget* WithUnit(QWidget* control, const QString& unit);
+
+// The stack takes the size of the page it shows, not of its largest page.
+void SizeToShownPage(QStackedWidget* stack);
 
 // A check list of the thirty paddocks, item i being paddock i + 1.
 QListWidget* NewPaddockList(const QString& caption);
