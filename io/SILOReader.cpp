@@ -2,6 +2,7 @@
 #include "io/SILOReader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -118,9 +119,18 @@ bool IsDataLine(std::string_view line) {
 
 // The date yyyymmdd of the first eight characters.
 bool ParseDate(std::string_view line, TDateTime& date) {
+  if (line.size() < 8) return false;
+  int stamp = 0;
+  bool digits = true;
+  for (std::size_t i = 0; i < 8 && digits; ++i) {
+    const unsigned digit = static_cast<unsigned char>(line[i]) - static_cast<unsigned>('0');
+    digits = digit <= 9;
+    stamp = stamp * 10 + static_cast<int>(digit);
+  }
+  if (digits) return TryEncodeDate(stamp / 10000, stamp / 100 % 100, stamp % 100, date);
   int y = 0, m = 0, d = 0;
-  return line.size() >= 8 && ParseInt(line.substr(0, 4), y) && ParseInt(line.substr(4, 2), m) &&
-         ParseInt(line.substr(6, 2), d) && TryEncodeDate(y, m, d, date);
+  return ParseInt(line.substr(0, 4), y) && ParseInt(line.substr(4, 2), m) && ParseInt(line.substr(6, 2), d) &&
+         TryEncodeDate(y, m, d, date);
 }
 
 // The heading's names of the fields a day takes its values from (1-based field numbers).
@@ -129,36 +139,45 @@ struct TSILOField {
   const char* Name;
 };
 constexpr TSILOField ValueFields[] = {{4, "T.Max"}, {6, "T.Min"}, {8, "Rain"}, {12, "Radn"}, {14, "VP"}, {18, "FAO56"}};
+constexpr std::size_t ValueCount = std::size(ValueFields);
+
+// For each 1-based field number, the index of the value it holds in ValueFields, or -1.
+constexpr auto ValueOfField = [] {
+  std::array<int, FieldCount + 1> slots{};
+  slots.fill(-1);
+  for (std::size_t k = 0; k < ValueCount; ++k) slots[ValueFields[k].Number] = static_cast<int>(k);
+  return slots;
+}();
 
 // Fields 4, 6, 8, 12, 14 and 18 of exactly FieldCount whitespace-separated fields, converted to
 // the store's units. A line with a field more or less than the heading would shift every later
-// value into the wrong column, so it is refused. problem says which field failed.
+// value into the wrong column, so it is refused. problem says which field failed. The line is
+// scanned once; only the six fields a day keeps are converted.
 bool ParseDay(std::string_view line, TSILODay& day, std::string& problem) {
-  std::string_view fields[FieldCount];
+  std::string_view texts[ValueCount];
   std::size_t count = 0;
-  std::size_t i = 0;
+  const char* p = line.data();
+  const char* const end = p + line.size();
   for (;;) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    if (i >= line.size()) break;
-    const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    if (count < FieldCount) fields[count] = line.substr(start, i - start);
+    while (p != end && (*p == ' ' || *p == '\t')) ++p;
+    if (p == end) break;
+    const char* const start = p;
+    while (p != end && *p != ' ' && *p != '\t') ++p;
     ++count;
+    if (count <= FieldCount && ValueOfField[count] >= 0)
+      texts[ValueOfField[count]] = std::string_view(start, static_cast<std::size_t>(p - start));
   }
   if (count != FieldCount) {
     problem = std::to_string(count) + " fields where the heading has " + std::to_string(FieldCount);
     return false;
   }
-  double values[std::size(ValueFields)] = {};
-  for (std::size_t k = 0; k < std::size(ValueFields); ++k) {
-    const TSILOField& f = ValueFields[k];
-    const std::string_view text = fields[f.Number - 1];
-    if (!ParseNumber(text, values[k])) {
-      problem = std::string("field ") + std::to_string(f.Number) + " (" + f.Name + ") \"" + std::string(text) +
-                "\" is not a number";
+  double values[ValueCount] = {};
+  for (std::size_t k = 0; k < ValueCount; ++k)
+    if (!ParseNumber(texts[k], values[k])) {
+      problem = std::string("field ") + std::to_string(ValueFields[k].Number) + " (" + ValueFields[k].Name +
+                ") \"" + std::string(texts[k]) + "\" is not a number";
       return false;
     }
-  }
   day.Tmx = static_cast<Single>(values[0]);
   day.Tmn = static_cast<Single>(values[1]);
   day.Rain = static_cast<Single>(values[2]);
@@ -167,7 +186,7 @@ bool ParseDay(std::string_view line, TSILODay& day, std::string& problem) {
   day.FAO56 = static_cast<Single>(values[5]);
   // A value beyond the range of a float is no usable number either.
   const Single stored[] = {day.Tmx, day.Tmn, day.Rain, day.RS, day.VP, day.FAO56};
-  for (std::size_t k = 0; k < std::size(ValueFields); ++k)
+  for (std::size_t k = 0; k < ValueCount; ++k)
     if (!std::isfinite(stored[k])) {
       problem = std::string("field ") + std::to_string(ValueFields[k].Number) + " (" + ValueFields[k].Name +
                 ") is out of range";

@@ -25,7 +25,7 @@ void Prepare(TKWwater& w, TSoilWaterBehaviour mode) {
 }
 
 // Water given on day d (1-based), in mm over hourly elements 1..hours.
-void Water(TKWwater& w, const TSoilWaterBehaviourInputs& in, Integer d) {
+void GiveWater(TKWwater& w, const TSoilWaterBehaviourInputs& in, Integer d) {
   switch (in.Mode) {
     case TSoilWaterBehaviour::DryDown:
       return;
@@ -46,22 +46,30 @@ void Water(TKWwater& w, const TSoilWaterBehaviourInputs& in, Integer d) {
 
 }  // namespace
 
+TSoilWaterBehaviourRun::TSoilWaterBehaviourRun(const TKWwater& water, const TSoilWaterBehaviourInputs& inputs)
+    : FWater(water.WaterType()), FInputs(inputs) {
+  FWater.Assign(&water);
+  Prepare(FWater, FInputs.Mode);
+  FEnv.fday = 0.5f;
+  FStart = FWater.Today();
+}
+
+bool TSoilWaterBehaviourRun::Step() {
+  if (Done()) return false;
+  ++FDay;
+  FWater.SetToday(FStart + FDay);
+  FWater.SetPlantInfo(TWaterPlantInfo{});
+  FWater.SetEnv(FEnv);
+  GiveWater(FWater, FInputs, FDay);
+  FWater.RunOneDay();
+  return true;
+}
+
 void RunSoilWaterBehaviour(const TKWwater& water, const TSoilWaterBehaviourInputs& inputs,
                            const std::function<bool(const TKWwater&, Integer)>& onDay) {
-  TKWwater w(water.WaterType());
-  w.Assign(&water);
-  Prepare(w, inputs.Mode);
-  TWater_Env env;
-  env.fday = 0.5f;
-  const TDateTime start = w.Today();
-  for (Integer d = 1; d <= inputs.Days; ++d) {
-    w.SetToday(start + d);
-    w.SetPlantInfo(TWaterPlantInfo{});
-    w.SetEnv(env);
-    Water(w, inputs, d);
-    w.RunOneDay();
-    if (onDay && !onDay(w, d)) return;
-  }
+  TSoilWaterBehaviourRun run(water, inputs);
+  while (run.Step())
+    if (onDay && !onDay(run.Water(), run.Day())) return;
 }
 
 std::vector<TSoilWaterBehaviourDay> SoilWaterBehaviour(const TKWwater& water,

@@ -27,6 +27,27 @@ struct TSoilWaterBehaviourDay {
   Single Runoff = 0;
 };
 
+// One behaviour simulation on its own copy of the component, advanced a day at a time, so that a
+// window can show each day as it comes.
+class TSoilWaterBehaviourRun {
+ public:
+  TSoilWaterBehaviourRun(const TKWwater& water, const TSoilWaterBehaviourInputs& inputs);
+
+  // Runs the next day; false (nothing run) once every day has run.
+  bool Step();
+  Integer Day() const { return FDay; }
+  bool Done() const { return FDay >= FInputs.Days; }
+  // The copy: the starting profile before the first Step, then the state after the last day run.
+  const TKWwater& Water() const { return FWater; }
+
+ private:
+  TKWwater FWater;
+  TSoilWaterBehaviourInputs FInputs;
+  TWater_Env FEnv;
+  TDateTime FStart = 0;
+  Integer FDay = 0;
+};
+
 // Runs a copy of the component day by day; after each day onDay sees the component and the day
 // number, and the run stops early when it returns false.
 void RunSoilWaterBehaviour(const TKWwater& water, const TSoilWaterBehaviourInputs& inputs,

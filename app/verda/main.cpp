@@ -2,7 +2,8 @@
 // on the command line opened when it is first shown, then the splash centred on it for its minimum
 // time. Without a display it runs on the offscreen platform. "--screenshots FOLDER" saves a picture
 // of every window and dialog into FOLDER and quits; "--editor pasture" or "--editor crop" opens the
-// plant editor alone, "--climate FILE" (a SILO file) giving the crop phenology analysis its climate.
+// plant editor alone, "--climate FILE" (a SILO file) giving the crop phenology analysis its climate;
+// "--editor water" opens the soil water editor alone, "--editor nutrient" the soil nutrient editor.
 #include <cstdio>
 
 #include <QApplication>
@@ -14,19 +15,31 @@
 #include "model/Climate.h"
 #include "ui/Screenshots.h"
 #include "ui/dialogs/FrmSplash.h"
+#include "ui/editors/FrmNutrient.h"
 #include "ui/editors/FrmPlant.h"
+#include "ui/editors/FrmWater.h"
 #include "ui/main/FrmVerda.h"
 
 namespace {
 
-// The plant editor on its own: 0 when closed, 2 for a kind it does not know.
-int RunPlantEditor(const QString& kind, const QString& climateFile) {
-  if (kind != "pasture" && kind != "crop") {
-    std::fprintf(stderr, "--editor takes pasture or crop\n");
+// An editor on its own: 0 when closed, 2 for a kind it does not know.
+int RunEditor(const QString& kind, const QString& climateFile) {
+  if (kind != "pasture" && kind != "crop" && kind != "water" && kind != "nutrient") {
+    std::fprintf(stderr, "--editor takes pasture, crop, water or nutrient\n");
     return 2;
   }
   verda::TVDFrmOptions options(1);
   options.ReadFromReg();
+  if (kind == "nutrient") {
+    verda::ui::TFrmNutrient window(options);
+    window.execute();
+    return 0;
+  }
+  if (kind == "water") {
+    verda::ui::TFrmWater window(options);
+    window.execute();
+    return 0;
+  }
   verda::TClimate climate;
   const bool withClimate =
       !climateFile.isEmpty() && verda::LoadSILOClimate(climate, climateFile.toStdString()).Loaded;
@@ -54,7 +67,7 @@ int main(int argc, char* argv[]) {
     else if (args[i] == "--climate" && i + 1 < args.size()) climateFile = args[++i];
     else files << args[i];
   }
-  if (!editor.isEmpty()) return RunPlantEditor(editor, climateFile);
+  if (!editor.isEmpty()) return RunEditor(editor, climateFile);
 
   verda::ui::TFrmVerda window(1, files);
   QApplication::setApplicationDisplayName(QString::fromStdString(window.FrmOptions().ProgNameFull()));

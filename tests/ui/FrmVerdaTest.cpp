@@ -28,6 +28,7 @@
 #include "ui/dialogs/FrmGHGfactors.h"
 #include "ui/dialogs/FrmGraphOptions.h"
 #include "ui/editors/FrmPlant.h"
+#include "ui/editors/FrmWater.h"
 #include "ui/dialogs/FrmMilkUnits.h"
 #include "ui/dialogs/FrmxlExport.h"
 #include "ui/main/PageSimulation.h"
@@ -537,6 +538,36 @@ TEST_F(FrmVerdaTest, PastureButtonOpensThePlantEditor) {
   Click(pasture);
   EXPECT_TRUE(editorShown);
   EXPECT_FALSE(w.Dirty());
+}
+
+// The Water button opens the soil water editor; a set saved there appears among the paddocks' user
+// soil water sets and the simulation is marked changed.
+TEST_F(FrmVerdaTest, WaterButtonOpensTheSoilWaterEditorAndRefillsTheSelectors) {
+  TFrmVerda w(1);
+  Show(w);
+  Click(w.PageButtons()->button(pgBiophysics));
+  QPushButton* water = nullptr;
+  for (QPushButton* b : w.Page(pgBiophysics)->findChildren<QPushButton*>())
+    if (b->text() == "Water") water = b;
+  ASSERT_NE(water, nullptr);
+  bool editorShown = false;
+  Prompter.NameNext("Red loam");
+  QTimer::singleShot(0, [&editorShown] {
+    auto* editor = qobject_cast<TFrmWater*>(QApplication::activeModalWidget());
+    ASSERT_NE(editor, nullptr);
+    editorShown = true;
+    for (const char* caption : {"Save as...", "Close"})
+      for (QPushButton* b : editor->findChildren<QPushButton*>())
+        if (b->text() == caption) QTest::mouseClick(b, Qt::LeftButton);
+  });
+  Click(water);
+  EXPECT_TRUE(editorShown);
+  EXPECT_TRUE(w.Dirty());
+  QComboBox* user = nullptr;
+  for (QComboBox* c : w.Page(pgPaddocks)->findChildren<QComboBox*>())
+    if (c->accessibleName() == "User soil hydraulic set") user = c;
+  ASSERT_NE(user, nullptr);
+  EXPECT_GE(user->findText("Red loam"), 0);
 }
 
 TEST_F(FrmVerdaTest, RunWithoutClimateIsRefused) {

@@ -94,6 +94,11 @@ class TFrmVerda : public QMainWindow {
   void RefillPages();
   void MovePagesToSim();
   void PlantEditorCommand(Integer kind);
+  void WaterEditorCommand();
+  void NutrientEditorCommand();
+  // After an editor saved, imported or deleted a set: the paddocks' user sets are read again from
+  // the library, the selectors refilled and the simulation marked changed.
+  void LibraryChanged();
   void PageEdited();
   void SetDirty(bool value);
   void RefreshCaption();
