@@ -68,6 +68,12 @@ TEST(OverviewPageTest, ClickingABlockLeadsToThePageThatEditsIt) {
       EXPECT_EQ(w.PaddocksPage().PdkEdit(), c.PdkEdit) << c.Block;
     }
   }
+  // The keyboard reaches a block too: Enter on the one with the focus.
+  QTest::mouseClick(w.PageButtons()->button(pgOverview), Qt::LeftButton);
+  TOverviewBlock* climate = overview.findChild<TOverviewBlock*>("Climate");
+  climate->setFocus();
+  QTest::keyClick(climate, Qt::Key_Return);
+  EXPECT_EQ(w.ShownPage(), pgClimate);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -46,6 +47,7 @@ TOverviewBlock::TOverviewBlock(const QString& caption, const QString& detail, in
   setAccessibleDescription(detail);
   setToolTip(detail);
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void TOverviewBlock::paintEvent(QPaintEvent*) {
@@ -55,7 +57,7 @@ void TOverviewBlock::paintEvent(QPaintEvent*) {
   const bool container = !FDetail.isEmpty() && FDetail.startsWith('\n');
   QColor fill = FColour;
   fill.setAlpha(container ? 60 : 255);
-  p.setPen(QPen(FColour.darker(160), 1.5));
+  p.setPen(QPen(FColour.darker(hasFocus() ? 250 : 160), hasFocus() ? 2.5 : 1.5));
   p.setBrush(fill);
   p.drawRoundedRect(r, 8, 8);
   QFont bold = font();
@@ -76,6 +78,14 @@ void TOverviewBlock::paintEvent(QPaintEvent*) {
   small.setPointSizeF(font().pointSizeF() * 0.9);
   p.setFont(small);
   p.drawText(inner.adjusted(0, head.height(), 0, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, FDetail);
+}
+
+void TOverviewBlock::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+    emit Clicked(FTag);
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TOverviewBlock::mouseReleaseEvent(QMouseEvent* event) {

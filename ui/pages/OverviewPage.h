@@ -35,6 +35,8 @@ class TOverviewBlock : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Enter or the space bar on a block with the focus acts as a click.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QString FCaption, FDetail;
