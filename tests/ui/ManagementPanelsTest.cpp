@@ -373,5 +373,43 @@ TEST(ManagementPanelsTest, GoingToAnotherPageMovesTheStockSettingsFirst) {
   }
 }
 
+
+// Each model variant offers its own built-in stock sets, and each category its own stock options.
+TEST(ManagementPanelsTest, StockSetsFollowTheVariantAndStockOptionsTheCategory) {
+  struct TCase {
+    Integer Variant;
+    QStringList Sets;
+  };
+  const TCase variants[] = {{0, {SystemPlaceholder, "*Sheep", "*Cattle", "*Dairy"}},
+                            {1, {SystemPlaceholder, "*Sheep", "*Cattle"}},
+                            {2, {SystemPlaceholder, "*Dairy"}}};
+  for (const TCase& v : variants) {
+    TFrmVerda w(v.Variant);
+    QComboBox* sets = nullptr;
+    for (QComboBox* b : w.ManagementPage().Panel(mnStockSet)->findChildren<QComboBox*>())
+      if (b->accessibleName() == "System stock set") sets = b;
+    ASSERT_NE(sets, nullptr);
+    QStringList shown;
+    for (int i = 0; i < sets->count(); ++i) shown << sets->itemText(i);
+    EXPECT_EQ(shown, v.Sets) << v.Variant;
+  }
+  const std::pair<Integer, QStringList> categories[] = {
+      {1, {"Mature wethers", "Weaners", "Ewes with lambs", "Replacement"}},
+      {2, {"Mature steers", "Weaners", "Cows with calves", "Replacement"}},
+      {3, {"Dairy herds"}}};
+  TWindow h;
+  for (const auto& [cat, offered] : categories) {
+    for (Integer n = 1; n <= MaxAnimalSystems; ++n) h.W.KWsim().Animal(n).SetCoreAnimalType(cat);
+    h.W.ManagementPage().ToControls();
+    h.W.ShowManagementNode(mnStockNumbers);
+    QStringList shown;
+    for (int o = 0; o < 5; ++o) {
+      auto* b = h.Panel(mnStockNumbers)->findChild<QRadioButton*>(QString("RB_ManOption_stock_%1").arg(o));
+      if (b->isVisible()) shown << b->text();
+    }
+    EXPECT_EQ(shown, offered) << cat;
+  }
+}
+
 }  // namespace
 }  // namespace verda::ui
