@@ -6,7 +6,6 @@
 #include <QRadioButton>
 
 #include "ui/pages/PageParts.h"
-#include "ui/pages/management/PanelWiring.h"
 #include "ui/widgets/Transfer.h"
 
 namespace verda::ui {
@@ -29,6 +28,15 @@ TISpinEdit* TBoundControls::Int(const QString& caption, Integer min, Integer max
 QCheckBox* TBoundControls::Check(const QString& caption, std::function<bool&()> field) {
   auto* b = Named(new QCheckBox(caption), caption);
   Add([b, field](bool to) { TranChecked(field(), b, to); });
+  OnEdited(b, FContext, FChanged);
+  return b;
+}
+
+QComboBox* TBoundControls::Choice(const QString& caption, const QStringList& items,
+                                  std::function<Integer&()> field) {
+  auto* b = Named(new QComboBox, caption);
+  b->addItems(items);
+  Add([b, field](bool to) { TranIndex(field(), b, to); });
   OnEdited(b, FContext, FChanged);
   return b;
 }

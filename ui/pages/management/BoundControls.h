@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "model/KWStuff.h"
+#include "ui/pages/management/PanelWiring.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -18,9 +19,6 @@ class QObject;
 class QWidget;
 
 namespace verda::ui {
-
-class TISpinEdit;
-class TSSpinEdit;
 
 class TBoundControls {
  public:
@@ -33,12 +31,20 @@ class TBoundControls {
                     std::function<Single&()> field);
   TISpinEdit* Int(const QString& caption, Integer min, Integer max, std::function<Integer&()> field);
   QCheckBox* Check(const QString& caption, std::function<bool&()> field);
+  // The index of the chosen entry.
+  QComboBox* Choice(const QString& caption, const QStringList& items, std::function<Integer&()> field);
   // A month 1..12 chosen by name.
   QComboBox* Month(const QString& caption, std::function<Integer&()> field);
   // Radio buttons with ids 0, 1, ... named prefix_id; the field is the checked id.
   QButtonGroup* Radio(const QString& prefix, const QStringList& captions, std::function<Integer&()> field,
                       QWidget* parent);
   void Add(TTransfer transfer) { FTransfers.push_back(std::move(transfer)); }
+  // A control bound by the caller (with Add) whose user changes run the change handler.
+  template <class C>
+  C* Heard(C* control) {
+    OnEdited(control, FContext, FChanged);
+    return control;
+  }
 
   void Transfer(bool toControl) const {
     for (const TTransfer& t : FTransfers) t(toControl);

@@ -84,7 +84,11 @@ TStockNumbersPanel::TStockNumbersPanel(QWidget* parent) : TManagementPanel(paren
   QWidget* (TStockNumbersPanel::*builders[OptionCount])() = {&TStockNumbersPanel::BuildMature, &TStockNumbersPanel::BuildWeaners,
                                                              &TStockNumbersPanel::BuildDams, &TStockNumbersPanel::BuildDairy,
                                                              &TStockNumbersPanel::BuildReplacement};
-  for (FBuilding = 0; FBuilding < OptionCount; ++FBuilding) FOptionPages->addWidget((this->*builders[FBuilding])());
+  FBound.reserve(OptionCount);
+  for (FBuilding = 0; FBuilding < OptionCount; ++FBuilding) {
+    FBound.emplace_back(this, [this] { UserChange(); });
+    FOptionPages->addWidget((this->*builders[FBuilding])());
+  }
   v->addWidget(FOptionPages, 1);
 
   OnEdited(RB_ManOption_stock, this, [this] {
@@ -97,59 +101,48 @@ TStockNumbersPanel::TStockNumbersPanel(QWidget* parent) : TManagementPanel(paren
 
 void TStockNumbersPanel::AddInt(QGridLayout* g, int row, int col, const QString& caption, Integer min, Integer max,
                                 std::function<Integer&()> field) {
-  TISpinEdit* e = NewISE(caption, min, max);
+  TISpinEdit* e = FBound[static_cast<std::size_t>(FBuilding)].Int(caption, min, max, std::move(field));
   e->setMinimumWidth(60);
   g->addWidget(e, row, col);
-  FTransfers[static_cast<std::size_t>(FBuilding)].push_back([e, field](bool to) { TranInt(field(), e, to); });
-  OnEdited(e, this, [this] { UserChange(); });
 }
 
 void TStockNumbersPanel::AddSingle(QGridLayout* g, int row, int col, const QString& caption, Single min, Single max,
                                    Single inc, std::function<Single&()> field, double f) {
-  TSSpinEdit* e = NewSSE(caption, min, max, inc);
+  TSSpinEdit* e = FBound[static_cast<std::size_t>(FBuilding)].Float(caption, min, max, inc, f, std::move(field));
   e->setMinimumWidth(70);
   g->addWidget(e, row, col);
-  FTransfers[static_cast<std::size_t>(FBuilding)].push_back([e, field, f](bool to) { TranFloat(field(), e, to, f); });
-  OnEdited(e, this, [this] { UserChange(); });
 }
 
 void TStockNumbersPanel::AddMonth(QGridLayout* g, int row, int col, const QString& caption,
                                   std::function<Integer&()> field) {
-  auto* b = Named(new QComboBox, caption);
-  FillMonths(b);
-  g->addWidget(b, row, col);
-  FTransfers[static_cast<std::size_t>(FBuilding)].push_back([b, field](bool to) { TranMonth(field(), b, to); });
-  OnEdited(b, this, [this] { UserChange(); });
+  g->addWidget(FBound[static_cast<std::size_t>(FBuilding)].Month(caption, std::move(field)), row, col);
 }
 
 void TStockNumbersPanel::AddRemoveOption(QGridLayout* g, int row, int col, const QString& caption,
                                          std::function<Integer&()> field) {
-  auto* b = Named(new QComboBox, caption);
-  b->addItems({"Date", "Months", "Weeks"});
-  g->addWidget(b, row, col);
-  FTransfers[static_cast<std::size_t>(FBuilding)].push_back([b, field](bool to) { TranIndex(field(), b, to); });
-  OnEdited(b, this, [this] { UserChange(); });
+  g->addWidget(FBound[static_cast<std::size_t>(FBuilding)].Choice(caption, {"Date", "Months", "Weeks"}, std::move(field)),
+               row, col);
 }
 
 void TStockNumbersPanel::AddImplement(QGridLayout* g, int row, int col, const QString& caption, Integer n) {
-  auto* b = Named(new QCheckBox(caption), caption);
+  TBoundControls& bound = FBound[static_cast<std::size_t>(FBuilding)];
+  auto* b = bound.Heard(Named(new QCheckBox(caption), caption));
   g->addWidget(b, row, col);
-  FTransfers[static_cast<std::size_t>(FBuilding)].push_back([this, b, n](bool to) {
+  bound.Add([this, b, n](bool to) {
     if (to) b->setChecked(FSim->ImplementAnimalSysNo(FCat, n));
     else FSim->SetImplementAnimalSysNo(FCat, n, b->isChecked());
   });
-  OnEdited(b, this, [this] { UserChange(); });
 }
 
 void TStockNumbersPanel::AddHeads(QGridLayout* g, int row, int col, const QString& caption, Integer n) {
-  TISpinEdit* e = NewISE(caption, 0, 100000);
+  TBoundControls& bound = FBound[static_cast<std::size_t>(FBuilding)];
+  TISpinEdit* e = bound.Heard(NewISE(caption, 0, 100000));
   g->addWidget(e, row, col);
-  FTransfers[static_cast<std::size_t>(FBuilding)].push_back([this, e, n](bool to) {
+  bound.Add([this, e, n](bool to) {
     Integer heads = FSim->NoAnimals_init(FCat, n);
     TranInt(heads, e, to);
     if (!to) FSim->SetNoAnimals_init(FCat, n, heads);
   });
-  OnEdited(e, this, [this] { UserChange(); });
 }
 
 QWidget* TStockNumbersPanel::BuildMature() {
@@ -252,7 +245,7 @@ QWidget* TStockNumbersPanel::BuildReplacement() {
   };
   caption("Number of dams", "head");
   AddHeads(g, row, 1, "Number of dams", ReplacementDams);
-  FTransfers[static_cast<std::size_t>(FBuilding)].push_back([this, r](bool to) {
+  FBound[static_cast<std::size_t>(FBuilding)].Add([this, r](bool to) {
     if (!to) r().NoMother = FSim->NoAnimals_init(FCat, ReplacementDams);
   });
   ++row;
@@ -322,8 +315,7 @@ void TStockNumbersPanel::Fill() {
   bool growth = FSim->IncludeAnimalGrowth(FCat);
   TranChecked(growth, ChB_IncludeAnimalGrowth, true);
   TranChecked(a.AllowMultWeanerPerYr[FCat], ChB_AllowMultWeanerPerYr, true);
-  for (const auto& page : FTransfers)
-    for (const TTransfer& t : page) t(true);
+  for (const TBoundControls& page : FBound) page.Transfer(true);
   Lbl_NoKidsReplace->setText(QString::number(a.DamReplacementParams[FCat][ReplacementDams].NoKidsReplace));
   ShowOption();
 }
@@ -335,8 +327,7 @@ void TStockNumbersPanel::FromControls() {
   FSim->SetIncludeAnimalGrowth(FCat, ChB_IncludeAnimalGrowth->isChecked());
   TAnimalSystemRecords& a = FSim->AnimalSystemsRef();
   TranChecked(a.AllowMultWeanerPerYr[FCat], ChB_AllowMultWeanerPerYr, false);
-  if (option >= 0 && option < OptionCount)
-    for (const TTransfer& t : FTransfers[static_cast<std::size_t>(option)]) t(false);
+  if (option >= 0 && option < OptionCount) FBound[static_cast<std::size_t>(option)].Transfer(false);
   // The number of young kept each year follows from the replacement herd's settings.
   FSim->SetDamReplacementParams(FCat, ReplacementDams, a.DamReplacementParams[FCat][ReplacementDams]);
   Lbl_NoKidsReplace->setText(QString::number(a.DamReplacementParams[FCat][ReplacementDams].NoKidsReplace));

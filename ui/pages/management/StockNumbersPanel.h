@@ -3,10 +3,10 @@
 // young, dairy calving and lactation, the self-replacing herd's rates).
 #pragma once
 
-#include <array>
 #include <functional>
 #include <vector>
 
+#include "ui/pages/management/BoundControls.h"
 #include "ui/pages/management/ManagementPanel.h"
 
 class QButtonGroup;
@@ -27,9 +27,6 @@ class TStockNumbersPanel : public TManagementPanel {
   void FromControls() override;
 
  private:
-  // Moves one control's value in the direction given (true: to the control).
-  using TTransfer = std::function<void(bool toControl)>;
-
   QWidget* BuildMature();
   QWidget* BuildWeaners();
   QWidget* BuildDams();
@@ -57,7 +54,7 @@ class TStockNumbersPanel : public TManagementPanel {
   QLabel* Lbl_NoKidsReplace = nullptr;
   // The controls of each option's page, by option; some edit the same field as another option's
   // (a dairy herd and a dam system share their records), so only the shown option's are read back.
-  std::array<std::vector<TTransfer>, 5> FTransfers;
+  std::vector<TBoundControls> FBound;
   int FBuilding = 0;  // the option whose page is being built
 };
 
