@@ -212,7 +212,7 @@ void TSingleGrazePanel::ToControls() {
   TranFloat(wd.Wpas_graze, SSE_Wpas_graze, true, tDMha);
   TranFloat(wd.Wresidual, SSE_Wresidual, true, tDMha);
   TranInt(wd.days_on_pdk, ISE_days_on_pdk, true);
-  Lbl_NoAnimals->setText(QString::number(wd.NoAnimals));
+  Lbl_NoAnimals->setText(QString("%1 head").arg(wd.NoAnimals));
   const TSP_GrazeParams_RG_wt_date& date = g.SP_GrazeParams_RG_wt_date;
   Single residual = date.Wpas_residual;
   TranFloat(residual, SSE_date_Wpas_residual, true, tDMha);
@@ -261,7 +261,7 @@ void TSingleGrazePanel::FromControls() {
     date.GrazeDateAnNo[i] = static_cast<Integer>(std::clamp(r.Values.at(0), 0.0, 1.0e9));
   }
   FSim->SetSP_GrazeParams(*g);
-  Lbl_NoAnimals->setText(QString::number(FSim->SP_GrazeParams().SP_GrazeParams_RG_wt_days.NoAnimals));
+  Lbl_NoAnimals->setText(QString("%1 head").arg(FSim->SP_GrazeParams().SP_GrazeParams_RG_wt_days.NoAnimals));
 }
 
 void TSingleGrazePanel::UserChange() {
