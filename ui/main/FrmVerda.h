@@ -25,6 +25,7 @@ namespace verda::ui {
 class TBiophysicsPage;
 class TClimatePage;
 class TManagementPage;
+class TOverviewPage;
 class TPageSimulation;
 class TPaddocksPage;
 class TResultsGrid;
@@ -52,6 +53,8 @@ class TFrmVerda : public QMainWindow {
   TManagementPage& ManagementPage() { return *FManagementPage; }
   // Shows the Management page with the node's panel (the Overview's blocks lead there).
   void ShowManagementNode(TManagementNode node);
+  TOverviewPage& OverviewPage() { return *FOverviewPage; }
+  TPaddocksPage& PaddocksPage() { return *FPaddocksPage; }
   TGrStuff& GrStuff() { return FGrStuff; }
   QWidget* Page(TMainPage page) const;
   QButtonGroup* PageButtons() const { return FPageButtons; }
@@ -76,6 +79,7 @@ class TFrmVerda : public QMainWindow {
   void BuildPages();
   void RestorePosition();
   void ShowPage(TMainPage page);
+  void OverviewBlockClicked(int tag);
 
   // File commands.
   bool AskSaveChanges();
@@ -139,6 +143,7 @@ class TFrmVerda : public QMainWindow {
   TClimatePage* FClimatePage = nullptr;
   TPaddocksPage* FPaddocksPage = nullptr;
   TManagementPage* FManagementPage = nullptr;
+  TOverviewPage* FOverviewPage = nullptr;
   TBiophysicsPage* FBiophysicsPage = nullptr;
   TResultsGrid* FResultsGrid = nullptr;
   QMenu* FReopenMenu = nullptr;
