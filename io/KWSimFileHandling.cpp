@@ -11,6 +11,7 @@
 #include "io/ExcelClimate.h"
 #include "io/ParamSetFilesLibrary.h"
 #include "io/SILOReader.h"
+#include "io/XmlFile.h"
 
 namespace verda {
 
@@ -116,8 +117,8 @@ static TSimFileResult ReadSimulationFile(const std::filesystem::path& fileName, 
                                          TClimateSource& climate, bool loadClimate) {
   const std::string problem = std::string(ProblemWithFile) + MsgBreak + fileName.string() + MsgBreak;
   pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_file(fileName.c_str());
-  if (!parsed) return Failed(problem + parsed.description());
+  const TXmlFileLoad loaded = LoadXmlFile(fileName, doc);
+  if (!loaded.Ok) return Failed(problem + loaded.Problem);
   pugi::xml_node root = doc.document_element();
   pugi::xml_node simElement = root.child("KWsim");
   if (!simElement) simElement = root.child("VDSim");

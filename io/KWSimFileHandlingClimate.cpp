@@ -1,6 +1,6 @@
 // The climate source section of the simulation file: a SILO file, or a workbook with the worksheet
 // and columns that hold the daily climate.
-#include "io/KWSimFileHandling.h"
+#include "io/KWSimFileRecords.h"
 
 namespace verda {
 
@@ -12,20 +12,9 @@ bool SaveClimateFileToXML(pugi::xml_node parent, const TClimateSource& source) {
     XMLWriteString(parent, "SILO_ClimateFileName", source.FileName);
     return true;
   }
-  const TClimateFileParamsExcel& x = source.Excel;
   XMLWriteString(parent, "Excel_ClimateFileName", source.FileName);
-  XMLWriteString(parent, "Excel_ClimateWS", x.ClimateWS);
-  XMLWriteInteger(parent, "col_dt", x.col_dt);
-  XMLWriteInteger(parent, "col_rain", x.col_rain);
-  XMLWriteInteger(parent, "col_RS", x.col_RS);
-  XMLWriteInteger(parent, "col_Tmn", x.col_Tmn);
-  XMLWriteInteger(parent, "col_Tmx", x.col_Tmx);
-  XMLWriteInteger(parent, "col_VP", x.col_VP);
-  XMLWriteInteger(parent, "col_WS", x.col_WS);
-  XMLWriteInteger(parent, "col_CO2", x.col_CO2);
-  XMLWriteInteger(parent, "col_FAO56", x.col_FAO56);
-  XMLWriteBoolean(parent, "vp_kPa", x.vp_kPa);
-  XMLWriteBoolean(parent, "AutoRead", x.AutoRead);
+  simfile::TSimFieldWriter w(parent);
+  simfile::ExcelClimateFields(w, source.Excel);
   return true;
 }
 
@@ -39,20 +28,9 @@ bool LoadClimateFileFromXML(pugi::xml_node parent, TClimateSource& source) {
     XMLReadString(parent, "SILO_ClimateFileName", source.FileName);
     return true;
   }
-  TClimateFileParamsExcel& x = source.Excel;
   XMLReadString(parent, "Excel_ClimateFileName", source.FileName);
-  XMLReadString(parent, "Excel_ClimateWS", x.ClimateWS);
-  XMLReadInteger(parent, "col_dt", x.col_dt);
-  XMLReadInteger(parent, "col_rain", x.col_rain);
-  XMLReadInteger(parent, "col_RS", x.col_RS);
-  XMLReadInteger(parent, "col_Tmn", x.col_Tmn);
-  XMLReadInteger(parent, "col_Tmx", x.col_Tmx);
-  XMLReadInteger(parent, "col_VP", x.col_VP);
-  XMLReadInteger(parent, "col_WS", x.col_WS);
-  XMLReadInteger(parent, "col_CO2", x.col_CO2);
-  XMLReadInteger(parent, "col_FAO56", x.col_FAO56);
-  XMLReadBoolean(parent, "vp_kPa", x.vp_kPa);
-  XMLReadBoolean(parent, "AutoRead", x.AutoRead);
+  simfile::TSimFieldReader r(parent, 0);
+  simfile::ExcelClimateFields(r, source.Excel);
   return true;
 }
 

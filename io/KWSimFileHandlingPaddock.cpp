@@ -2,7 +2,7 @@
 // their embedded user-defined plant sets, and the soil water and soil nutrient sets.
 #include <memory>
 
-#include "io/KWSimFileHandlingParts.h"
+#include "io/KWSimFileRecords.h"
 #include "io/ParamSetFiles.h"
 
 namespace verda {
@@ -81,14 +81,8 @@ void UpdatePlantType(Integer& plantType, const std::string& versionText) {
 bool SavePaddockToXML(pugi::xml_node paddockElement, const TFileProps& props, const TPlantPropsArray& plantProps,
                       const TKWPaddock& paddock, const TFileProps& waterProps, const TFileProps& nutrientProps) {
   if (!paddockElement || !WriteFileProps(paddockElement.append_child("Properties"), props, "Paddock")) return false;
-  pugi::xml_node par = paddockElement.append_child("Parameters");
-  const TPaddockParams& p = paddock.Params();
-  XMLWriteSingle(par, "area", p.area);
-  XMLWriteSingle(par, "k_dead", p.k_dead);
-  XMLWriteSingle(par, "incination", p.inclination);
-  XMLWriteSingle(par, "LatFlowLength", p.LatFlowLength);
-  XMLWriteSingle(par, "TreeCover", p.TreeCover);
-  XMLWriteBoolean(par, "ImplementTree", p.ImplementTree);
+  simfile::TSimFieldWriter par(paddockElement.append_child("Parameters"));
+  simfile::PaddockParamsFields(par, paddock.Params());
   pugi::xml_node plants = paddockElement.append_child("Plants");
   for (Integer k = 1; k <= MaxSpecies; ++k) {
     pugi::xml_node slot = plants.append_child(SlotName(k).c_str());
@@ -131,12 +125,8 @@ Integer LoadPaddockFromXML(pugi::xml_node paddockElement, TFileProps& props, TPl
   ReadFileProps(propsNode, paddockProps, name);
 
   TPaddockParams p = paddock.Params();
-  XMLReadSingle(par, "area", p.area);
-  XMLReadSingle(par, "k_dead", p.k_dead);
-  XMLReadSingle(par, "incination", p.inclination);
-  XMLReadSingle(par, "LatFlowLength", p.LatFlowLength);
-  XMLReadSingle(par, "TreeCover", p.TreeCover);
-  XMLReadBoolean(par, "ImplementTree", p.ImplementTree);
+  simfile::TSimFieldReader reader(par, kindBuild);
+  simfile::PaddockParamsFields(reader, p);
   if (!(p.area > 0)) throw EConvertError("A paddock's area must be above zero");
   paddock.SetParams(p);
 

@@ -1,5 +1,5 @@
-// Helpers shared by the sections of the simulation file: lists of one field over the animal
-// systems, dated lists with their bounds, and the groups of the simulation section.
+// Helpers shared by the sections of the simulation file: dated lists with their bounds, and the
+// groups of the simulation section.
 #pragma once
 
 #include <string>
@@ -9,36 +9,6 @@
 namespace verda::simfile {
 
 inline std::string Num(const char* name, Integer n) { return name + std::to_string(n); }
-
-// One field of each of the 17 records of a category as a list.
-template <typename R>
-void WriteSysInts(pugi::xml_node p, const std::string& name, const char* label, const TSysArray<R>& recs,
-                  Integer R::*field) {
-  TSysArray<Integer> a;
-  for (Integer n = 1; n <= MaxAnimalSystems; ++n) a[n] = recs[n].*field;
-  XMLWriteIntArray(p, name.c_str(), label, a.v.data(), a.Count);
-}
-template <typename R>
-void WriteSysSingles(pugi::xml_node p, const std::string& name, const char* label, const TSysArray<R>& recs,
-                     Single R::*field) {
-  TSysArray<float> a;
-  for (Integer n = 1; n <= MaxAnimalSystems; ++n) a[n] = recs[n].*field;
-  XMLWriteSingleArray(p, name.c_str(), label, a.v.data(), a.Count);
-}
-template <typename R>
-void ReadSysInts(pugi::xml_node p, const std::string& name, TSysArray<R>& recs, Integer R::*field) {
-  TSysArray<Integer> a;
-  for (Integer n = 1; n <= MaxAnimalSystems; ++n) a[n] = recs[n].*field;
-  XMLReadIntArray(p, name.c_str(), a.v.data(), a.Count);
-  for (Integer n = 1; n <= MaxAnimalSystems; ++n) recs[n].*field = a[n];
-}
-template <typename R>
-void ReadSysSingles(pugi::xml_node p, const std::string& name, TSysArray<R>& recs, Single R::*field) {
-  TSysArray<float> a;
-  for (Integer n = 1; n <= MaxAnimalSystems; ++n) a[n] = recs[n].*field;
-  XMLReadSingleArray(p, name.c_str(), a.v.data(), a.Count);
-  for (Integer n = 1; n <= MaxAnimalSystems; ++n) recs[n].*field = a[n];
-}
 
 // The count of a dated list; a negative count or one beyond what the record holds stops the
 // reading (what the list describes would otherwise be lost or made up).

@@ -1,6 +1,6 @@
 // The simulation section: climate parameters, switches, dates, greenhouse factors, management
 // option and paddocks taking part, then the groups of animals, management and schedules.
-#include "io/KWSimFileHandlingParts.h"
+#include "io/KWSimFileRecords.h"
 
 namespace verda {
 
@@ -10,54 +10,16 @@ namespace {
 
 constexpr const char* SimSectionName = "DEvizivedavi";
 
-void SaveClimateParams(pugi::xml_node e, const TClimateParams& c) {
-  XMLWriteSingle(e, "lat", c.lat);
-  XMLWriteSingle(e, "tau", c.tau);
-  XMLWriteSingle(e, "elevation", c.elevation);
-  XMLWriteSingle(e, "Patm_sf", c.Patm_sf);
-  XMLWriteIntArray(e, "RainHours", "Int array", c.RainHours.v.data(), c.RainHours.Count);
-  XMLWriteBoolean(e, "RainHoursFixed", c.RainHoursFixed);
-  XMLWriteSingle(e, "Js_frac_clear", c.Js_frac_clear);
-  XMLWriteBoolean(e, "WS_const", c.WS_const);
-  XMLWriteBoolean(e, "CO2_const", c.CO2_const);
-  XMLWriteSingle(e, "WS_const_value", c.WS_const_value);
-  XMLWriteSingle(e, "CO2_const_value", c.CO2_const_value);
-  XMLWriteSingle(e, "gcC3", c.gcC3);
-  XMLWriteSingle(e, "gcC4", c.gcC4);
-}
-
-void LoadClimateParams(pugi::xml_node e, TClimateParams& c) {
-  XMLReadSingle(e, "lat", c.lat);
-  XMLReadSingle(e, "tau", c.tau);
-  XMLReadSingle(e, "elevation", c.elevation);
-  XMLReadSingle(e, "Patm_sf", c.Patm_sf);
-  XMLReadIntArray(e, "RainHours", c.RainHours.v.data(), c.RainHours.Count);
-  XMLReadBoolean(e, "RainHoursFixed", c.RainHoursFixed);
-  XMLReadSingle(e, "Js_frac_clear", c.Js_frac_clear);
-  XMLReadBoolean(e, "WS_const", c.WS_const);
-  XMLReadBoolean(e, "CO2_const", c.CO2_const);
-  XMLReadSingle(e, "WS_const_value", c.WS_const_value);
-  XMLReadSingle(e, "CO2_const_value", c.CO2_const_value);
-  XMLReadSingle(e, "gcC3", c.gcC3);
-  XMLReadSingle(e, "gcC4", c.gcC4);
-}
-
 }  // namespace
 
 bool SaveSimToXML(pugi::xml_node simElement, const TFileProps& props, TKWsim& sim) {
   if (!simElement) return false;
   if (!WriteFileProps(simElement.append_child("Properties"), props, SimSectionName)) return false;
-  SaveClimateParams(simElement.append_child("ClimateParams"), sim.Climate().Params());
-  pugi::xml_node vd = simElement.append_child("VDOptions");
-  XMLWriteBoolean(vd, "IncludeNutrient", sim.VDOptions().IncludeNutrient);
-  XMLWriteBoolean(vd, "IncludePatches", sim.VDOptions().IncludePatches);
-  XMLWriteInteger(vd, "SimLoops", sim.VDOptions().SimLoops);
-  pugi::xml_node dates = simElement.append_child("Dates");
-  XMLWriteDate(dates, "dt_Start", sim.Dates().dt_start);
-  XMLWriteDate(dates, "dt_End", sim.Dates().dt_end);
-  pugi::xml_node ghg = simElement.append_child("GHGfactors");
-  XMLWriteSingle(ghg, "CH4toCO2e", sim.GHGfactors().CH4toCO2e);
-  XMLWriteSingle(ghg, "N2OtoCO2e", sim.GHGfactors().N2OtoCO2e);
+  TSimFieldWriter w(simElement);
+  w.Child("ClimateParams", [&](TSimFieldWriter& e) { ClimateParamsFields(e, sim.Climate().Params()); });
+  w.Child("VDOptions", [&](TSimFieldWriter& e) { VDOptionsFields(e, sim.VDOptions()); });
+  w.Child("Dates", [&](TSimFieldWriter& e) { SimDatesFields(e, sim.Dates()); });
+  w.Child("GHGfactors", [&](TSimFieldWriter& e) { GHGfactorsFields(e, sim.GHGfactors()); });
   XMLWriteInteger(simElement.append_child("Management"), "ManOption", sim.ManOption());
   for (Integer c = 1; c <= MaxAnimalCats; ++c) {
     pugi::xml_node e = simElement.append_child(Num("ManOption_stock", c).c_str());
@@ -86,27 +48,27 @@ void LoadSimFromXML(pugi::xml_node simElement, TFileProps& props, TKWsim& sim) {
 
   if (pugi::xml_node e = simElement.child("ClimateParams")) {
     TClimateParams c = sim.Climate().Params();
-    LoadClimateParams(e, c);
+    TSimFieldReader r(e, build);
+    ClimateParamsFields(r, c);
     sim.Climate().SetParams(c);
   }
   if (pugi::xml_node e = simElement.child("VDOptions")) {
     TVDOptions v = sim.VDOptions();
-    XMLReadBoolean(e, "IncludeNutrient", v.IncludeNutrient);
-    XMLReadBoolean(e, "IncludePatches", v.IncludePatches);
-    XMLReadInteger(e, "SimLoops", v.SimLoops);
+    TSimFieldReader r(e, build);
+    VDOptionsFields(r, v);
     if (v.SimLoops < 0) throw EConvertError("SimLoops cannot be negative");
     sim.SetVDOptions(v);
   }
   if (pugi::xml_node e = simElement.child("Dates")) {
     TSimDates d = sim.Dates();
-    XMLReadDate(e, "dt_Start", d.dt_start);
-    XMLReadDate(e, "dt_End", d.dt_end);
+    TSimFieldReader r(e, build);
+    SimDatesFields(r, d);
     sim.SetDates(d);
   }
   if (pugi::xml_node e = simElement.child("GHGfactors")) {
     TGHGfactors g = sim.GHGfactors();
-    XMLReadSingle(e, "CH4toCO2e", g.CH4toCO2e);
-    XMLReadSingle(e, "N2OtoCO2e", g.N2OtoCO2e);
+    TSimFieldReader r(e, build);
+    GHGfactorsFields(r, g);
     sim.SetGHGfactors(g);
   }
   if (pugi::xml_node e = simElement.child("Management")) {

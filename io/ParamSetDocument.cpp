@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "io/AtomicFile.h"
+#include "io/XmlFile.h"
 #include "io/XmlValues.h"
 
 namespace verda {
@@ -28,9 +29,9 @@ bool LoadSetDocument(const std::string& fileName, const std::string& elementName
     return false;
   };
   pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_file(fileName.c_str());
-  if (parsed.status == pugi::status_file_not_found) return fail("Can't find file: " + fileName);
-  if (!parsed) return fail(fileName + " is not a readable XML file: " + parsed.description());
+  const TXmlFileLoad loaded = LoadXmlFile(fileName, doc);
+  if (loaded.NotFound) return fail("Can't find file: " + fileName);
+  if (!loaded.Ok) return fail(fileName + " is not a readable XML file: " + loaded.Problem);
   pugi::xml_node set = doc.document_element().child(elementName.c_str());
   if (!set) return fail(fileName + " holds no " + elementName + " parameter set");
   try {

@@ -54,7 +54,8 @@ std::string ImportFile(TVDFrmOptions& options, const std::string& file, C& set, 
   if (!FileExists(file)) return MissingFile + file;
   C read = K::Blank(options);
   TFileProps props;
-  if (!K::Load(file, props, read, nullptr)) return K::OpenError;
+  // The detail of what could not be read follows the message.
+  if (std::string why; !K::Load(file, props, read, &why)) return std::string(K::OpenError) + MsgBreak + why;
   if constexpr (std::is_same_v<C, TKWanimal>) {
     if (!K::IsUser(read)) MakeUser(read, read.Names().at(static_cast<std::size_t>(read.AnimalType())));
   }

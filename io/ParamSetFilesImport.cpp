@@ -111,7 +111,18 @@ std::string CheckSetName(const std::string& name) {
     allowed = allowed && (std::isalnum(u) != 0 || c == ' ' || c == '.' || c == '_') && u < 128;
   }
   if (allowed) return "";
-  return std::string("Invalid name: ") + bare + MsgBreak +
+  // The name as it can be shown: a control character (a NUL among them) as \xNN.
+  std::string shown;
+  for (char c : bare) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127) {
+      static const char* digits = "0123456789ABCDEF";
+      shown += std::string("\\x") + digits[u >> 4] + digits[u & 15];
+    } else {
+      shown += c;
+    }
+  }
+  return std::string("Invalid name: ") + shown + MsgBreak +
          "A parameter set name holds only letters, digits, spaces, full stops and underscores, and no \"..\"; "
          "it starts with neither a full stop nor a space and does not end with a space";
 }

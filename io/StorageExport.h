@@ -25,8 +25,9 @@ bool WriteStorageCsv(const TStorage& storage, const TKWsim& sim, const std::file
 std::string StorageAnnualJson(const TStorage& storage);
 
 // Per calendar year of the run, for the whole farm: pasture growth, cut, intake or grain, ET,
-// drainage, N leached, and for stock the mean live weight, milk and methane per head; years the run
-// covers in part are marked "*" and named under the table.
-std::string RunSummaryText(const TStorage& storage, const TKWsim& sim);
+// drainage, N leached, and for stock the milk per head of a dairy herd (energy-corrected litres when
+// milkUnitsL, else kg of milk solids) or the mean live weight of other stock, and methane per head;
+// years the run covers in part are marked "*" and named under the table.
+std::string RunSummaryText(const TStorage& storage, const TKWsim& sim, bool milkUnitsL);
 
 }  // namespace verda

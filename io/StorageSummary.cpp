@@ -94,14 +94,15 @@ std::string StorageAnnualJson(const TStorage& s) {
   return j.dump(1) + "\n";
 }
 
-std::string RunSummaryText(const TStorage& s, const TKWsim& sim) {
+std::string RunSummaryText(const TStorage& s, const TKWsim& sim, bool milkUnitsL) {
   const TStorage_dates& d = s.Dates();
   auto annual = [&](const TSt_array& family, Integer item, Integer y) {
     return static_cast<double>(family[static_cast<std::size_t>(item)].Getx(0, 0, y, 0));
   };
   const bool stock = sim.AnimalSim() && s.NoAns() > 0;
-  bool milk = false;
-  for (Integer y = d.yr_start; stock && y <= d.yr_end; ++y) milk = milk || annual(s.St_an, staMilk, y) > 0;
+  // A dairy herd is summed up by its milk, other stock by their live weight.
+  const bool milk = stock && sim.AnimalCat() == 3;
+  const double milkScale = milkUnitsL ? 1.0 : static_cast<double>(sim.Animal(1).Params().fMilkSolids);
 
   struct Col {
     std::string head;
@@ -115,8 +116,10 @@ std::string RunSummaryText(const TStorage& s, const TKWsim& sim) {
   cols.push_back({"Drainage mm", 1});
   cols.push_back({"N leached kg/ha", 2});
   if (stock) {
-    cols.push_back({"Live weight kg", 1});
-    if (milk) cols.push_back({"Milk L/head", 0});
+    if (milk)
+      cols.push_back(milkUnitsL ? Col{"Milk L/head", 0} : Col{"Milk kg solids/head", 1});
+    else
+      cols.push_back({"Live weight kg", 1});
     cols.push_back({"Methane kg C/head", 2});
   }
   // A year the run covers only in part is marked after its number and named below the table.
@@ -134,8 +137,7 @@ std::string RunSummaryText(const TStorage& s, const TKWsim& sim) {
     v.push_back(annual(s.St_pdk, stpDrainage, y));
     v.push_back(annual(s.St_pdk, stpNleach, y));
     if (stock) {
-      v.push_back(annual(s.St_an, staW, y));
-      if (milk) v.push_back(annual(s.St_an, staMilk, y));
+      v.push_back(milk ? annual(s.St_an, staMilk, y) * milkScale : annual(s.St_an, staW, y));
       v.push_back(annual(s.St_an, staCH4, y));
     }
     const std::string year = FormatFixed(y, 4, 0);

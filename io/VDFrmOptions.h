@@ -38,6 +38,12 @@ class TVDFrmOptions : public TVDGraphOptions {
   void SaveToReg();
   void SaveClimateFileConfig();
 
+  // The variant the desktop program starts as: the value "Variant" of the program's common key
+  // "\Software\Corvane", which the main window writes when it closes; 1 when absent or not a variant.
+  static Integer StartVariant(const std::filesystem::path& registryFile);
+  // Stores this object's variant as the one the next start takes.
+  void SaveStartVariant();
+
   // Identity of the variant.
   const std::string& MainProgName() const { return FMainProgName; }
   const std::string& ProgName() const { return FProgName; }

@@ -8,6 +8,8 @@ namespace verda {
 namespace {
 
 constexpr const char* MruSubKey = "\\MRU Items";
+constexpr const char* CommonKey = "\\Software\\Corvane";
+constexpr const char* StartVariantValue = "Variant";
 
 std::string DeviceName(const char* name, int d) { return name + std::to_string(d); }
 std::string MruName(int k) { return std::string(1, 'F') += std::to_string(k); }
@@ -130,6 +132,22 @@ void TVDFrmOptions::SaveToReg() {
 
   if (!reg.OpenKey(FRegKey + MruSubKey, true)) return;
   for (int k = 0; k < MruCount; ++k) reg.WriteString(MruName(k), Fmru_FileList[k]);
+  reg.CloseKey();
+}
+
+Integer TVDFrmOptions::StartVariant(const std::filesystem::path& registryFile) {
+  TSettingsRegistry reg(registryFile);
+  reg.SetReadOnly(true);
+  if (!reg.OpenKeyReadOnly(CommonKey)) return 1;
+  const std::int32_t variant = reg.ReadInteger(StartVariantValue).value_or(1);
+  return variant >= 0 && variant <= 2 ? variant : 1;
+}
+
+void TVDFrmOptions::SaveStartVariant() {
+  if (FRegKey.empty()) return;
+  TSettingsRegistry reg(FRegistryFile);
+  reg.SetReadOnly(FRegistryReadOnly);
+  if (reg.OpenKey(CommonKey, true)) reg.WriteInteger(StartVariantValue, FModelNo);
   reg.CloseKey();
 }
 

@@ -8,7 +8,21 @@
 
 namespace verda {
 
+namespace {
+
+constexpr Integer ShortRecord = 1;  // the climate reader's "fewer than ten complete years"
+
+}  // namespace
+
 void TRunController::SetSILOClimate(TClimateReader reader) {
+  if (!reader) {
+    SetSILOClimate(TClimateProblemReader());
+    return;
+  }
+  SetSILOClimate([reader = std::move(reader)](TClimate& climate, std::string&) { return reader(climate); });
+}
+
+void TRunController::SetSILOClimate(TClimateProblemReader reader) {
   FReader = std::move(reader);
   FUseSILO = true;
   FSILOClimateFileLoaded = static_cast<bool>(FReader);
@@ -87,7 +101,11 @@ TRunResult TRunController::Run() {
   if (Hooks.MoveClimateParams) Hooks.MoveClimateParams(FSim.Climate());
   if (!FSILOClimateFileLoaded && !FExcelClimateFileLoaded) return Refuse(MsgOpenClimate, TRunMessageKind::Information);
   if (FUseSILO) {
-    if (FReader(FSim.Climate()) > 0) return Refuse(MsgSILOProblem, TRunMessageKind::Error);
+    std::string problem;
+    const Integer read = FReader(FSim.Climate(), problem);
+    if (read == ShortRecord && problem.empty()) problem = "The record holds fewer than ten complete years";
+    if (read > 0)
+      return Refuse(std::string(MsgSILOProblem) + (problem.empty() ? "" : "\n\r" + problem), TRunMessageKind::Error);
   } else if (!FClimateDataRead) {
     return Refuse(MsgReadExcel, TRunMessageKind::Error);
   }

@@ -54,6 +54,9 @@ struct TRunHooks {
 
 // Reads the climate file into the store: 0 read, 1 fewer than ten complete years, 100 unreadable.
 using TClimateReader = std::function<Integer(TClimate&)>;
+// The same, saying in problem where and what failed when the file could not be read (the line and
+// the field); the run's refusal gives it after its message.
+using TClimateProblemReader = std::function<Integer(TClimate&, std::string& problem)>;
 
 // Thread contract. RunSimulation runs on one thread (the window's worker). From its call until it
 // returns, that thread alone touches the simulation, its climate and the result store: the
@@ -71,6 +74,7 @@ class TRunController {
 
   // The climate source: a SILO file read by reader, or a spreadsheet whose data are read or not.
   void SetSILOClimate(TClimateReader reader);
+  void SetSILOClimate(TClimateProblemReader reader);
   void SetSpreadsheetClimate(bool dataRead);
   // The start and end of the date pickers; without them the simulation's own dates are run.
   void SetRunDates(const TSimDates& value) { FRunDates = value; }
@@ -109,7 +113,7 @@ class TRunController {
 
   TKWsim& FSim;
   TStorage& FStorage;
-  TClimateReader FReader;
+  TClimateProblemReader FReader;
   bool FUseSILO = false;
   bool FSILOClimateFileLoaded = false;
   bool FExcelClimateFileLoaded = false;

@@ -132,6 +132,13 @@ int VariantOfFile(const std::string& file, int fallback) {
   return fallback;
 }
 
+std::unique_ptr<TVDFrmOptions> ReadUserOptions(int variant) {
+  auto options = std::make_unique<TVDFrmOptions>(variant);
+  options->SetRegistryReadOnly(true);
+  options->ReadFromReg();
+  return options;
+}
+
 std::string VariantHelp(const std::string& defaultText) {
   return "Model variant: 0 Verda, 1 RVS Vavezed Izuvu, 2 Milvera (default: " + defaultText + ")";
 }

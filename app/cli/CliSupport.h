@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "farm/KWSimTypes.h"
 #include "model/ClimateTypes.h"
 #include "model/KWStuff.h"
+
+namespace verda {
+class TVDFrmOptions;
+}
 
 namespace verda::cli {
 
@@ -46,6 +51,8 @@ std::string OutputOverInput(const std::string& output, const std::vector<std::st
 // The model variant (0, 1, 2) that wrote a simulation file, by its Program attribute; fallback
 // when the file names none of them or cannot be read.
 int VariantOfFile(const std::string& file, int fallback);
+// The user's settings of a variant, only read: a command that consults them changes nothing in them.
+std::unique_ptr<TVDFrmOptions> ReadUserOptions(int variant);
 // The help text of --variant: the variants, and the default it takes.
 std::string VariantHelp(const std::string& defaultText);
 

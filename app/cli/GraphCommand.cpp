@@ -66,7 +66,9 @@ int RunGraph(const GraphOptions& o) {
 
   TRunController run(*sim, *storage);
   const std::filesystem::path climateFile = setup.ClimateFile;
-  run.SetSILOClimate([climateFile](TClimate& climate) { return ReadSILOFile(climate, climateFile); });
+  run.SetSILOClimate([climateFile](TClimate& climate, std::string& problem) {
+    return ReadSILOFile(climate, climateFile, &problem);
+  });
   run.SetRunDates(setup.Dates);
   if (!o.Quiet) run.Hooks.Year = [](Integer year) { std::cerr << "\r" << year << std::flush; };
   RunningController = &run;
@@ -75,7 +77,7 @@ int RunGraph(const GraphOptions& o) {
   std::signal(SIGINT, previous);
   RunningController = nullptr;
   if (!o.Quiet) std::cerr << "\r";
-  if (!result.Completed) return Fail(result.Message);
+  if (!result.Completed) return Fail(PlainLines(result.Message));
   ApplyGwpOptions(o.Gwp, *sim, *storage);
   return WriteCatalogueGraphs(o.Files, ids, *sim, *storage, run);
 }

@@ -18,6 +18,7 @@
 #include "io/ProgressText.h"
 #include "io/SILOReader.h"
 #include "io/StorageExport.h"
+#include "io/VDFrmOptions.h"
 #include "model/KWUtils.h"
 #include "results/RunController.h"
 
@@ -80,7 +81,9 @@ int RunRun(const RunOptions& o) {
 
   TRunController run(*sim, *storage);
   const std::filesystem::path climateFile = setup.ClimateFile;
-  run.SetSILOClimate([climateFile](TClimate& climate) { return ReadSILOFile(climate, climateFile); });
+  run.SetSILOClimate([climateFile](TClimate& climate, std::string& problem) {
+    return ReadSILOFile(climate, climateFile, &problem);
+  });
   run.SetRunDates(setup.Dates);
   TProgressText progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
   if (!o.quiet) run.Hooks.Progress = [&progress](Integer percent) { progress.Show(percent); };
@@ -91,13 +94,13 @@ int RunRun(const RunOptions& o) {
   std::signal(SIGINT, previous);
   RunningController = nullptr;
   progress.Finish();
-  if (!result.Completed) return Fail(result.Message);
+  if (!result.Completed) return Fail(PlainLines(result.Message));
   ApplyGwpOptions(o.gwp, *sim, *storage);
 
   if (o.json) {
     std::cout << StorageAnnualJson(*storage);
   } else {
-    std::cout << RunSummaryText(*storage, *sim);
+    std::cout << RunSummaryText(*storage, *sim, ReadUserOptions(sim->Model())->MilkUnits_L());
   }
   OutputsStopped = false;
   const auto beforeOutputs = std::signal(SIGINT, StopOutputs);

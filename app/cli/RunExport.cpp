@@ -42,6 +42,15 @@ bool ParseList(const std::string& text, int lo, int hi, std::vector<int>& out) {
   return !out.empty();
 }
 
+// The index of the saved selection named name (any letter case) in the list; -1 when none is.
+Integer FindSelection(const TxlExport& dialog, const std::string& name) {
+  const auto& names = dialog.ex_names;
+  const auto found = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return SameText(n, name); });
+  return found == names.end() ? -1 : static_cast<Integer>(found - names.begin());
+}
+
+std::string NoSelection(const std::string& name) { return "There is no export selection named " + name; }
+
 }  // namespace
 
 void AddRunExportOptions(CLI::App& run) {
@@ -57,6 +66,13 @@ const std::string& ExportFile() { return Options().xlsx; }
 std::string CheckExportChoices(const TKWsim& sim) {
   const TExportOptions& o = Options();
   if (o.xlsx.empty()) return {};
+  if (!o.selection.empty()) {
+    const TVDFrmOptions options(sim.Model());
+    TVerdaExcelExport engine;
+    TxlExport dialog(engine, options);
+    dialog.ReadSelectionList();
+    if (FindSelection(dialog, o.selection) < 0) return NoSelection(o.selection);
+  }
   std::vector<int> list;
   if (!o.paddocks.empty()) {
     if (!ParseList(o.paddocks, 1, MaxPaddocks, list)) return "Invalid paddock list: " + o.paddocks;
@@ -87,10 +103,8 @@ int ExportAfterRun(TKWsim& sim, const TStorage& storage, const std::string& simF
   dialog.Prepare();
   Integer k = 0;
   if (!o.selection.empty()) {
-    const auto& names = dialog.ex_names;
-    const auto found = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return SameText(n, o.selection); });
-    if (found == names.end()) return Fail("There is no export selection named " + o.selection);
-    k = static_cast<Integer>(found - names.begin());
+    k = FindSelection(dialog, o.selection);
+    if (k < 0) return Fail(NoSelection(o.selection));
   }
   dialog.ApplySelection(k);
 

@@ -14,8 +14,8 @@ namespace verda::cli {
 void AddRunExportOptions(CLI::App& run);
 // The workbook named by --xlsx; empty when none.
 const std::string& ExportFile();
-// Before the run: the paddock and animal group lists of --paddocks and --animals read and fitting
-// the farm; empty when they do, else the message.
+// Before the run: the saved selection of --selection found, and the paddock and animal group lists
+// of --paddocks and --animals read and fitting the farm; empty when they do, else the message.
 std::string CheckExportChoices(const TKWsim& sim);
 // Writes the workbook when --xlsx was given; 0, or the exit code of a failure already reported.
 int ExportAfterRun(TKWsim& sim, const TStorage& storage, const std::string& simFile);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/cli/CliSupport.h"
 #include "app/cli/Commands.h"
 #include "app/cli/GraphGrid.h"
 #include "graph/GuiApplication.h"
@@ -25,14 +26,6 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// The user's settings, only read: drawing graphs changes nothing in them.
-std::unique_ptr<TVDFrmOptions> ReadOptions(Integer variant) {
-  auto options = std::make_unique<TVDFrmOptions>(variant);
-  options->SetRegistryReadOnly(true);
-  options->ReadFromReg();
-  return options;
-}
-
 // Index of the layout named name (any letter case); -1 when there is none.
 Integer FindLayout(TVDFrmOptions& options, const std::string& name) {
   for (Integer i = 0; i < options.GetLayout_count(); ++i)
@@ -44,7 +37,7 @@ Integer FindLayout(TVDFrmOptions& options, const std::string& name) {
 class TGraphWriter {
  public:
   TGraphWriter(const TGraphFilesOptions& o, TKWsim& sim, const TStorage& st)
-      : FO(o), FStorage(st), FOptions(ReadOptions(sim.Model())) {
+      : FO(o), FStorage(st), FOptions(ReadUserOptions(sim.Model())) {
     FGr.SetKWsim(&sim);
   }
 
@@ -174,7 +167,7 @@ std::string CheckRunGraphs(const TGraphFilesOptions& o, const TKWsim& sim, const
   if (std::filesystem::exists(o.Dir, ec) && !std::filesystem::is_directory(o.Dir, ec))
     return "The graphs folder " + o.Dir + " is a file, not a folder.";
   if (!o.Layout.empty()) {
-    const auto options = ReadOptions(sim.Model());
+    const auto options = ReadUserOptions(sim.Model());
     if (FindLayout(*options, o.Layout) < 0) {
       std::string names;
       for (Integer i = 0; i < options->GetLayout_count(); ++i)

@@ -1,10 +1,11 @@
-// The desktop program: the main window of the variant the program starts as, with the files named
-// on the command line opened when it is first shown, then the splash centred on it for its minimum
-// time. Without a display it runs on the offscreen platform. "--screenshots FOLDER" saves a picture
-// of every window and dialog into FOLDER and quits; "--editor pasture" or "--editor crop" opens the
-// plant editor alone, "--climate FILE" (a SILO file) giving the crop phenology analysis its climate;
-// "--editor water" opens the soil water editor alone, "--editor nutrient" the soil nutrient editor,
-// "--editor animal" the animal editor.
+// The desktop program: the main window of the variant the program starts as ("--variant N", else the
+// variant the settings keep from the last start), with the files named on the command line opened
+// when it is first shown, then the splash centred on it for its minimum time. Without a display it
+// runs on the offscreen platform. "--screenshots FOLDER" saves a picture of every window and dialog
+// into FOLDER and quits; "--editor pasture" or "--editor crop" opens the plant editor alone,
+// "--climate FILE" (a SILO file) giving the crop phenology analysis its climate; "--editor water"
+// opens the soil water editor alone, "--editor nutrient" the soil nutrient editor, "--editor
+// animal" the animal editor.
 #include <cstdio>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 #include "graph/GuiApplication.h"
 #include "io/SILOReader.h"
+#include "io/SettingsRegistry.h"
 #include "model/Climate.h"
 #include "ui/Screenshots.h"
 #include "ui/dialogs/FrmSplash.h"
@@ -21,16 +23,17 @@
 #include "ui/editors/FrmPlant.h"
 #include "ui/editors/FrmWater.h"
 #include "ui/main/FrmVerda.h"
+#include "ui/main/StartArguments.h"
 
 namespace {
 
 // An editor on its own: 0 when closed, 2 for a kind it does not know.
-int RunEditor(const QString& kind, const QString& climateFile) {
+int RunEditor(verda::Integer variant, const QString& kind, const QString& climateFile) {
   if (kind != "pasture" && kind != "crop" && kind != "water" && kind != "nutrient" && kind != "animal") {
     std::fprintf(stderr, "--editor takes pasture, crop, water, nutrient or animal\n");
     return 2;
   }
-  verda::TVDFrmOptions options(1);
+  verda::TVDFrmOptions options(variant);
   options.ReadFromReg();
   if (kind == "animal") {
     verda::ui::TFrmAnimal window(options);
@@ -65,18 +68,16 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setWindowIcon(QIcon(":/verda.svg"));
   QGuiApplication::setDesktopFileName("verda");
-  QString shotFolder, editor, climateFile;
-  QStringList files;
-  const QStringList args = QApplication::arguments();
-  for (int i = 1; i < args.size(); ++i) {
-    if (args[i] == "--screenshots" && i + 1 < args.size()) shotFolder = args[++i];
-    else if (args[i] == "--editor" && i + 1 < args.size()) editor = args[++i];
-    else if (args[i] == "--climate" && i + 1 < args.size()) climateFile = args[++i];
-    else files << args[i];
+  const verda::ui::TStartArguments start =
+      verda::ui::ReadStartArguments(QApplication::arguments(), verda::TSettingsRegistry::DefaultFile());
+  if (!start.Problem.isEmpty()) {
+    std::fprintf(stderr, "%s\n", start.Problem.toLocal8Bit().constData());
+    return 2;
   }
-  if (!editor.isEmpty()) return RunEditor(editor, climateFile);
+  if (!start.Editor.isEmpty()) return RunEditor(start.Variant, start.Editor, start.ClimateFile);
+  const QString& shotFolder = start.ShotFolder;
 
-  verda::ui::TFrmVerda window(1, files);
+  verda::ui::TFrmVerda window(start.Variant, start.Files);
   QApplication::setApplicationDisplayName(QString::fromStdString(window.FrmOptions().ProgNameFull()));
   window.show();
   if (!shotFolder.isEmpty()) {

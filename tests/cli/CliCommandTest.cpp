@@ -22,6 +22,8 @@ struct TCliCase {
   std::function<void(const TCliFolder&)> Prepare = {};
   std::map<std::string, std::string> Env = {};
   std::string Stdout = {};
+  std::string Absent = {};       // a text that must not be printed
+  std::string InterruptOn = {};  // Ctrl-C as soon as the standard error holds this text
 };
 
 const std::vector<std::string> OneYear{"--start", "1950-01-01", "--end", "1950-12-31", "--quiet"};
@@ -44,9 +46,12 @@ void RunTable(const std::vector<TCliCase>& cases) {
     PrepareFolder(f);
     if (c.Prepare) c.Prepare(f);
     const auto before = Snapshot(f, c.Unchanged);
-    const TCliResult r = f.Run(c.Args, c.Env, c.Stdout);
+    const TCliResult r = f.Run(c.Args, c.Env, c.Stdout, {}, c.InterruptOn);
     EXPECT_EQ(r.Exit, c.Exit) << r.Text();
     EXPECT_NE(r.Text().find(c.Fragment), std::string::npos) << "no \"" << c.Fragment << "\" in:\n" << r.Text();
+    if (!c.Absent.empty()) {
+      EXPECT_EQ(r.Text().find(c.Absent), std::string::npos) << c.Absent << " in:\n" << r.Text();
+    }
     EXPECT_EQ(Snapshot(f, c.Unchanged), before);
   }
 }
@@ -90,6 +95,9 @@ TEST(CliCommandTest, NothingIsDestroyed) {
       {"a csv folder of an earlier run", Join({"run", "s.rvsx", "--csv", "out"}, OneYear), 1, "earlier run",
        {"out/items.csv", "out/climate.csv"}, earlierCsv},
       {"info imports nothing into the library", {"info", "s.rvsx"}, 0, "Program:", {".local/Corvane"}},
+      // Twenty passes over fifty years: the interrupt at the first tenth comes long before the end.
+      {"Ctrl-C during the run stops it and writes no outputs", {"run", "s.rvsx", "--loops", "20", "--csv", "out"}, 1,
+       "Simulation stopped", {"out/items.csv", "out/climate.csv"}, {}, {}, {}, "Net growth", "Progress 10%"},
   });
 }
 
@@ -115,6 +123,8 @@ TEST(CliCommandTest, NoWrongSuccess) {
        {".local/Corvane/Verda/..plx"}, setNamed(".")},
       {"a set named with a leading space", {"paramset", "import", "t.plx"}, 1, "Invalid name",
        {".local/Corvane/Verda/ lead.plx"}, setNamed(" lead")},
+      {"a set named with a NUL inside", {"paramset", "import", "t.plx"}, 1, "holds a NUL character",
+       {".local/Corvane/Verda/P rye.plx"}, setNamed("P rye&#0;grass")},
       {"a plot whose dates cannot be drawn", {"plot", "d.csv", "--date", "--out", "d.png"}, 1, "Graph error",
        {"d.png"}, [](const TCliFolder& f) { f.Write("d.csv", "day,v\n1e9,1\n2e9,2\n"); }},
   });
@@ -220,6 +230,9 @@ TEST(CliCommandTest, OneVocabulary) {
       {"an export paddock not simulated, before the run",
        Join({"run", "s.rvsx", "--xlsx", "r.xlsx", "--paddocks", "7"}, OneYear), 1, "Paddock 7 is not simulated",
        {"r.xlsx"}},
+      {"an export selection that is not saved, before the run",
+       Join({"run", "s.rvsx", "--xlsx", "r.xlsx", "--selection", "Spring"}, OneYear), 1,
+       "There is no export selection named Spring", {"r.xlsx"}, {}, {}, {}, "Net growth"},
       {"a graphs folder that is a file, before the run", Join({"run", "s.rvsx", "--graphs", "g"}, OneYear), 1,
        "is a file", {"g"}, [](const TCliFolder& f) { f.Write("g", "a file"); }},
       {"run says its growth is net", Join({"run", "s.rvsx"}, OneYear), 0, "Net growth t/ha", {}},
@@ -268,6 +281,10 @@ TEST(CliCommandTest, AnInstalledProgramFindsItsClimate) {
   EXPECT_NE(r.Out.find((f / "inst/share/verda/examples/AU_Dalby_fao56.txt").string()), std::string::npos) << r.Out;
 }
 
+// Milvera's settings with milk shown as milk solids.
+const std::string MilkSolidsSettings = R"({"keys": {"Software": {"keys": {"Corvane": {"keys": {"vo5": {"keys": {},
+  "values": {"MilkUnits_L": {"type": "integer", "data": 0}}}}, "values": {}}}, "values": {}}}, "values": {}})";
+
 // Each variant's simulation file is opened as that variant: its stock, names and defaults.
 TEST(CliCommandTest, ASimulationFileRunsAsItsVariant) {
   const auto written = [](int variant, const std::string& name) {
@@ -283,9 +300,19 @@ TEST(CliCommandTest, ASimulationFileRunsAsItsVariant) {
        "m.rvsx", {}},
       {"info of a Milvera file shows its dairy stock", {"info", "m.mvsx"}, 0, "Stock set: *Dairy", {},
        written(2, "m.mvsx")},
-      {"a Milvera file runs its dairy cows", Join({"run", "m.mvsx"}, OneYear), 0, "Milk L/head", {},
-       written(2, "m.mvsx")},
+      {"a Milvera file runs its dairy cows, milk in litres", Join({"run", "m.mvsx"}, OneYear), 0, "Milk L/head", {},
+       written(2, "m.mvsx"), {}, {}, "Live weight"},
+      {"Milvera's milk in the milk solids its settings choose", Join({"run", "m.mvsx"}, OneYear), 0,
+       "Milk kg solids/head", {Registry},
+       [written](const TCliFolder& f) {
+         written(2, "m.mvsx")(f);
+         f.Write(Registry, MilkSolidsSettings);
+       },
+       {}, {}, "Milk L"},
       {"info of a Verda file", {"info", "v.vdsx"}, 0, "Program: Verda", {}, written(0, "v.vdsx")},
+      {"a Verda file runs its sheep", Join({"run", "v.vdsx"}, OneYear), 0, "Live weight kg", {},
+       written(0, "v.vdsx"), {}, {}, "Milk"},
+      {"an RVS file runs its sheep", Join({"run", "s.rvsx"}, OneYear), 0, "Live weight kg", {}, {}, {}, {}, "Milk"},
       {"--variant overrides the file, with the message", {"info", "m.mvsx", "--variant", "1"}, 0,
        "Animal selection will not be read", {}, written(2, "m.mvsx")},
       {"run --help says its default variant", {"run", "--help"}, 0, "default: the variant that wrote SIM, else 1", {}},

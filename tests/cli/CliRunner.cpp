@@ -1,6 +1,7 @@
 #include "cli/CliRunner.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,7 +27,8 @@ TCliFolder::~TCliFolder() {
 }
 
 TCliResult TCliFolder::Run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                           const std::string& stdoutPath, const std::string& program) const {
+                           const std::string& stdoutPath, const std::string& program,
+                           const std::string& interruptOn) const {
   const std::string path = program.empty() ? std::string(VERDA_CLI) : program;
   const fs::path out = FDir / ".stdout", err = FDir / ".stderr";
   const pid_t pid = ::fork();
@@ -52,7 +54,16 @@ TCliResult TCliFolder::Run(const std::vector<std::string>& args, const std::map<
     ::_exit(127);
   }
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  bool interrupted = interruptOn.empty();
+  while (!interrupted && ::waitpid(pid, &status, WNOHANG) == 0) {
+    if (Read(".stderr").find(interruptOn) != std::string::npos) {
+      ::kill(pid, SIGINT);
+      interrupted = true;
+    } else {
+      ::usleep(2000);
+    }
+  }
+  if (interrupted) ::waitpid(pid, &status, 0);
   TCliResult r;
   r.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   r.Out = stdoutPath.empty() ? Read(".stdout") : std::string();

@@ -27,9 +27,12 @@ class TCliFolder {
 
   // Runs the program with the folder as working folder, home, and configuration and data folders.
   // Environment entries with an empty value are removed; stdoutPath, when given, receives the
-  // standard output (for instance /dev/full); program, when given, is run instead of the built one.
+  // standard output (for instance /dev/full); program, when given, is run instead of the built one;
+  // interruptOn, when given, sends the program one SIGINT (Ctrl-C) as soon as its standard error
+  // holds that text.
   TCliResult Run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
-                 const std::string& stdoutPath = {}, const std::string& program = {}) const;
+                 const std::string& stdoutPath = {}, const std::string& program = {},
+                 const std::string& interruptOn = {}) const;
 
   void Write(const std::string& name, const std::string& bytes) const;
   std::string Read(const std::string& name) const;

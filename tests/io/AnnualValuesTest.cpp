@@ -172,7 +172,7 @@ TEST(AnnualValuesTest, WeanerHerdWeightedByTheDaysItWasOnTheFarm) {
     ExpectClose(an[staCH4].Getx(0, 0, y, 0), methane, "methane " + std::to_string(y));
     EXPECT_GT(an[staW].Getx(0, 0, y, 0), 10.0f);
   }
-  const std::string summary = RunSummaryText(run.storage, *run.sim);
+  const std::string summary = RunSummaryText(run.storage, *run.sim, true);
   EXPECT_EQ(summary.find("  0.0  "), std::string::npos) << summary;
 }
 
@@ -180,7 +180,7 @@ TEST(AnnualValuesTest, WeanerHerdWeightedByTheDaysItWasOnTheFarm) {
 // summary and in the JSON, which says of every item whether it is a flux or a level.
 TEST(AnnualValuesTest, PartialYearsOfARunFromJuly) {
   TRunFiles run("july", EncodeDate(1921, 7, 1), EncodeDate(1923, 6, 30), [](TKWsim&) {});
-  const std::string summary = RunSummaryText(run.storage, *run.sim);
+  const std::string summary = RunSummaryText(run.storage, *run.sim, true);
   EXPECT_NE(summary.find("\n1921*"), std::string::npos) << summary;
   EXPECT_NE(summary.find("\n1922 "), std::string::npos) << summary;
   EXPECT_NE(summary.find("\n1923*"), std::string::npos) << summary;

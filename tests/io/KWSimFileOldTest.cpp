@@ -200,6 +200,8 @@ TEST_F(KWSimFileOldTest, ProblemsNameTheElement) {
        "/Verda/KWsim/FireParams/eps_fire: 'q0.949999988079071' is not a valid floating point value"},
       {withoutSection("kwPaddock3", "SoilWater"), "/Verda/kwPaddock3: the SoilWater section is missing"},
       {withoutSection("kwPaddock1", "Plants"), "/Verda/kwPaddock1: the Plants section is missing"},
+
+      {replaced(">*P ryegrass<", ">*P rye&#x00;grass<"), "holds a NUL character (&#0;)"},
   };
   for (const auto& c : cases) {
     TKWsim sim(1);

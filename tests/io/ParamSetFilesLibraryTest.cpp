@@ -91,9 +91,14 @@ TEST_F(ParamSetLibraryTest, ImportIgnoresBuiltInSetsAndRefusesUnsafeNames) {
   EXPECT_EQ(ImportUserSet(*options, builtIn, Props("1/1/2020; 1.1.1")), isNothing);
   TKWanimal sheep(1);
   EXPECT_EQ(ImportUserSet(*options, sheep, Props("1/1/2020; 1.1.1")), isNothing);
-  for (const char* name : {"../escape", "a/b", "a\\b", "bell\x07", "", "*", "two..dots", "semi;colon"}) {
+  const std::string nul("P rye\0grass", 11);  // a name a library caller holds whole, NUL and all
+  for (const std::string& name :
+       std::vector<std::string>{"../escape", "a/b", "a\\b", "bell\x07", "", "*", "two..dots", "semi;colon", nul}) {
     SCOPED_TRACE(name);
-    EXPECT_NE(CheckSetName(name), "");
+    const std::string refused = CheckSetName(name);
+    EXPECT_NE(refused, "");
+    // Shown with its control characters escaped, never raw.
+    EXPECT_EQ(refused.find_first_of(std::string("\x07\0", 2)), std::string::npos);
     TKWwater water = DefaultWater(2);
     MakeUserSet(water, name);
     EXPECT_EQ(ImportUserSet(*options, water, Props("1/1/2020; 1.1.1")), isRefused);
@@ -102,6 +107,7 @@ TEST_F(ParamSetLibraryTest, ImportIgnoresBuiltInSetsAndRefusesUnsafeNames) {
   }
   EXPECT_EQ(FilesInFolder(), 0u);
   EXPECT_FALSE(fs::exists(dir / "data" / "Corvane" / "escape.hyx"));
+  EXPECT_NE(CheckSetName(nul).find("P rye\\x00grass"), std::string::npos) << CheckSetName(nul);
   for (const char* name : {"Ryegrass 2", "*Medium", "v5.2 trial", "Dryland_1"})
     EXPECT_EQ(CheckSetName(name), "") << name;
 }
@@ -301,7 +307,8 @@ TEST_F(ParamSetLibraryTest, EditorImportAsksWhileTheNameIsTaken) {
   EXPECT_EQ(ImportSetFile(*options, (dir / "none.plx").string(), working, nullptr),
             "Can't find file: " + (dir / "none.plx").string());
   std::ofstream((dir / "junk.plx").string()) << "junk";
-  EXPECT_EQ(ImportSetFile(*options, (dir / "junk.plx").string(), working, nullptr), "Error opening Plant file");
+  EXPECT_EQ(ImportSetFile(*options, (dir / "junk.plx").string(), working, nullptr).rfind("Error opening Plant file\n\r", 0),
+            0u);
 }
 
 TEST_F(ParamSetLibraryTest, NewFilePropertiesStampTheSave) {

@@ -321,6 +321,10 @@ TEST_F(ParamSetFileTest, MissingOrDamagedFilesAreReported) {
       {good, kwNutrientElement, "holds no kwNutrient"},
       {write("bad.hyx", std::string(text).replace(text.find("<th_q Type=\"Single\">") + 20, 1, "#")), kwWaterElement,
        "is not a valid floating point value"},
+
+      // The parser would cut the name at the NUL and the set would be filed as "Li".
+      {write("nul.hyx", std::string(text).replace(text.find("<Name>Light<"), 11, "<Name>Li&#0;ght")), kwWaterElement,
+       "holds a NUL character"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

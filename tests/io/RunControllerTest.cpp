@@ -153,7 +153,7 @@ TEST(RunControllerTest, RefusalsComeInOrderBeforeTheClimateWhereTheyShould) {
     Farm f(d0, d1);
     f.run.SetSILOClimate([code](TClimate&) { return code; });
     const TRunResult r = f.run.RunSimulation();
-    EXPECT_EQ(r.Message, MsgSILOProblem);
+    EXPECT_EQ(r.Message.rfind(MsgSILOProblem, 0), 0u) << r.Message;
     EXPECT_EQ(r.Kind, TRunMessageKind::Error);
   }
   {  // multi-paddock without a phase
@@ -163,6 +163,29 @@ TEST(RunControllerTest, RefusalsComeInOrderBeforeTheClimateWhereTheyShould) {
     for (Integer i = 1; i <= MaxMPPhases; ++i) f.sim->SetMP_implement_phase(i, false);
     EXPECT_EQ(f.run.RunSimulation().Message, MsgMPPhase);
     EXPECT_EQ(f.climateReads, 1);
+  }
+}
+
+// A climate file that cannot serve the run is refused with the usual words, then what the reader
+// found: the line and the field, or a record too short.
+TEST(RunControllerTest, ClimateRefusalSaysWhatTheReaderFound) {
+  const struct {
+    const char* File;
+    std::string Detail;
+  } cases[] = {
+      {"silo_gap.txt", "line 22: the date is not the day after the line before"},
+      {"silo_repeated.txt", "line 22: the date is not the day after the line before"},
+      {"silo_small.txt", "The record holds fewer than ten complete years"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.File);
+    Farm f(EncodeDate(1950, 1, 1), EncodeDate(1950, 12, 31));
+    const std::filesystem::path file = test::FixtureDir() / c.File;
+    f.run.SetSILOClimate([file](TClimate& climate, std::string& problem) { return ReadSILOFile(climate, file, &problem); });
+    const TRunResult r = f.run.RunSimulation();
+    EXPECT_FALSE(r.Completed);
+    EXPECT_EQ(r.Kind, TRunMessageKind::Error);
+    EXPECT_EQ(r.Message, std::string(MsgSILOProblem) + "\n\r" + c.Detail);
   }
 }
 

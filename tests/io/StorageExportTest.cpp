@@ -125,7 +125,7 @@ TEST(StorageExportTest, JsonItemsAndSummaryOfARun) {
   EXPECT_EQ(days.rows.back()[0], "1922-12-31");
   std::filesystem::remove_all(dir);
 
-  const std::string summary = RunSummaryText(storage, *sim);
+  const std::string summary = RunSummaryText(storage, *sim, true);
   EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 4);  // the partial year 1921 named below
   EXPECT_NE(summary.find("Live weight kg"), std::string::npos);
 }

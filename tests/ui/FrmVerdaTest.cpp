@@ -628,6 +628,22 @@ TEST_F(FrmVerdaTest, RunWithoutClimateIsRefused) {
   EXPECT_TRUE(w.PageSimulation().Run()->isEnabled());
 }
 
+// A climate file damaged after it was opened: the run is refused with the line the reader stopped at.
+TEST_F(FrmVerdaTest, ClimateDamagedSinceOpeningIsRefusedWithItsLine) {
+  TFrmVerda w(1, {Simulation("farm.rvsx")});
+  Show(w);
+  fs::copy_file(fs::path(VERDA_TEST_DATA) / "silo_gap.txt", Folder / "AU_Dalby_fao56.txt",
+                fs::copy_options::overwrite_existing);
+  ShowSimulationPage(w);
+  QSignalSpy ended(&w, &TFrmVerda::RunEnded);
+  Click(w.PageSimulation().Run());
+  ASSERT_TRUE(ended.wait(60000));
+  ASSERT_EQ(Prompter.Messages().size(), 1u);
+  EXPECT_EQ(Prompter.Messages()[0].Kind, TMessageKind::Error);
+  EXPECT_EQ(Prompter.Messages()[0].Text, QString("There is a problem with the SILO climate file\n\r"
+                                                 "line 22: the date is not the day after the line before"));
+}
+
 // A run refused by its checks leaves the store and the graphs of the run before.
 TEST_F(FrmVerdaTest, RefusedRunLeavesTheResultsShown) {
   TFrmVerda w(1, {Simulation("farm.rvsx")});

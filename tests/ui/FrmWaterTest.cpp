@@ -423,7 +423,9 @@ TEST_F(FrmWaterTest, ADamagedSetFileIsReported) {
     prompter.ChooseFileNext(QString::fromStdString(file.string()));
     Click(*e, "Import");
     ASSERT_EQ(prompter.Messages().size(), told + 1);
-    EXPECT_EQ(prompter.Messages().back().Text, "Error opening Water file");
+    // The message, then what the reader found.
+    EXPECT_TRUE(prompter.Messages().back().Text.startsWith("Error opening Water file\n\r"))
+        << prompter.Messages().back().Text.toStdString();
     EXPECT_TRUE(e->Water().Params() == shown);
 
     // The same file in the library: choosing it says so and the set shown stays.

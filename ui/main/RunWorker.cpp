@@ -31,7 +31,7 @@ void TRunWorker::Start(TKWsim& sim, TStorage& storage, const TRunRequest& reques
   const TClimateSource& climate = request.Climate;
   if (climate.FileLoaded && climate.UseSILO) {
     const std::filesystem::path file = climate.FileName;
-    run.SetSILOClimate([file](TClimate& c) { return ReadSILOFile(c, file); });
+    run.SetSILOClimate([file](TClimate& c, std::string& problem) { return ReadSILOFile(c, file, &problem); });
   } else if (climate.FileLoaded) {
     run.SetSpreadsheetClimate(true);
   }
