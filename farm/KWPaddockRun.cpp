@@ -5,14 +5,13 @@
 #include <span>
 
 #include "farm/KWPaddock.h"
+#include "model/KWPlantResponses.h"
 
 namespace verda {
 
 namespace {
 
 constexpr double Tiny = 1e-10;
-constexpr double ProteinPerN = 6.25;
-constexpr double DMPerC = 2.2222222;
 
 double Ratio(double a, double b) { return b > Tiny ? a / b : 0.0; }
 
@@ -267,7 +266,7 @@ void TKWPaddock::ForageQuality(Integer ps) {
   double live = 0, dead = 0;
   for (int i = 0; i < 4; ++i) {
     TPart& part = parts[i];
-    const double P = part.W > Tiny ? part.N * ProteinPerN / (part.W * DMPerC) : 0.0;
+    const double P = ProteinFraction(part.N, part.W);
     const double S = part.S;
     const double F = 1 - P - S;
     part.P = static_cast<Single>(P);
@@ -275,7 +274,7 @@ void TKWPaddock::ForageQuality(Integer ps) {
     part.F = static_cast<Single>(F);
     const bool isLive = i < 2;
     const double digF = isLive ? pv.digF_live : pp.digF_dead;
-    const double dig = (F * digF + P * pp.digP + S * pp.digS) * part.W;
+    const double dig = ForageDigestibility(P, S, digF, pp.digP, pp.digS) * part.W;
     (isLive ? live : dead) += dig;
   }
   v.Dig_live[ps] = static_cast<Single>(Ratio(live, v.Wlive[elC][ps]));

@@ -13,6 +13,8 @@ constexpr Integer DairyCoreType = 3;
 
 TRegrowthInputs RegrowthDefaults() { return TRegrowthInputs{}; }
 
+TCanopyDayInputs CanopyDayDefaults() { return TCanopyDayInputs{}; }
+
 TDayMonth CropSowingDefault(const TKWPlant& crop) { return {crop.Params().dy_sow, crop.Params().mn_sow}; }
 
 std::string CropSowingDefaultHelp() {

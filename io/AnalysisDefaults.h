@@ -16,6 +16,9 @@ namespace verda {
 // Plant editor: the regrowth analysis (the same for every pasture set).
 TRegrowthInputs RegrowthDefaults();
 
+// Plant editor: the day of the canopy photosynthesis illustration (the same for every set).
+TCanopyDayInputs CanopyDayDefaults();
+
 // Plant editor: the crop phenology analysis sows on the crop set's own sowing date.
 struct TDayMonth {
   Integer Day = 0, Month = 0;

@@ -78,6 +78,8 @@ class TKWnutrient : public TKWclass {
   Single fn_Cppm0(TOMPool pool, Single z) const;
   Single fn_temp(Single T) const;
   Single fn_water(Integer L) const;
+  // The water factor of a layer holding th, with wilting point thW and field capacity thFC.
+  Single fn_water_th(Single th, Single thW, Single thFC) const;
   TElArrayS fn_Wnu_tot() const;
   Single fnNuSorbd_vs_sol(TChemSpecies cs, Single c_soln) const;
   Single fn_InitNuDistn(TChemSpecies cs, Single z) const;

@@ -51,11 +51,11 @@ std::vector<TOMIllustrationDay> RunOMIllustration(const TNuParams& params,
   nu.Init();
 
   TNuEnv env{};
-  env.thAD[1] = 0.1f;
-  env.thW[1] = 0.15f;
-  env.thFC[1] = 0.3f;
-  env.thSat[1] = 0.5f;
-  env.th[1] = 0.3f;
+  env.thAD[1] = IllustrationWater.thAD;
+  env.thW[1] = IllustrationWater.thW;
+  env.thFC[1] = IllustrationWater.thFC;
+  env.thSat[1] = IllustrationWater.thSat;
+  env.th[1] = IllustrationWater.thFC;
   env.AirTemp = 20;
   env.NI_inhib = 1;
   nu.SetEnv(env);

@@ -8,6 +8,12 @@
 
 namespace verda {
 
+// The water contents (m3 m-3) of the illustrations' soil layer, held at field capacity.
+struct TIllustrationWater {
+  Single thAD = 0.1f, thW = 0.15f, thFC = 0.3f, thSat = 0.5f;
+};
+constexpr TIllustrationWater IllustrationWater{};
+
 struct TOMIllustrationInput {
   Single InputC2N = 20;       // C:N of the input
   Single Input = 20;          // kg dry weight per ha per 10 cm of soil, per day or once

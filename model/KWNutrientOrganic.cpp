@@ -19,11 +19,12 @@ Single TKWnutrient::fn_temp(Single T) const {
   return static_cast<Single>(TR(T, FParams.Temp_mn, 20, FParams.Temp_opt, FParams.Temp_q));
 }
 
-Single TKWnutrient::fn_water(Integer L) const {
-  const double th = FEnv.th[L];
-  const double m = (static_cast<double>(FEnv.thFC[L]) + FEnv.thW[L]) / 2;
+Single TKWnutrient::fn_water(Integer L) const { return fn_water_th(FEnv.th[L], FEnv.thW[L], FEnv.thFC[L]); }
+
+Single TKWnutrient::fn_water_th(Single th, Single thW, Single thFC) const {
+  const double m = (static_cast<double>(thFC) + thW) / 2;
   if (th >= m) return 1;
-  return static_cast<Single>(Beta(th, 0, FEnv.thFC[L], m, FParams.th_q));
+  return static_cast<Single>(Beta(th, 0, thFC, m, FParams.th_q));
 }
 
 void TKWnutrient::InitOrganic() {

@@ -5,6 +5,7 @@
 
 #include "model/KWMath.h"
 #include "model/KWPlant.h"
+#include "model/KWPlantResponses.h"
 
 namespace verda {
 
@@ -204,10 +205,10 @@ void TKWPlant::CalcTurnover() {
     }
     flux_leaf[el][4] = v.gam_dead * L[4];
     flux_sheath[el][4] = sheathDead * S[4];
-    nu_remob_leaf[el] = flux_leaf[el][3] * p.fNu_remob[el];
-    nu_remob_sheath[el] = flux_sheath[el][3] * p.fNu_remob[el];
+    nu_remob_leaf[el] = RemobilisedNu(flux_leaf[el][3], p.fNu_remob[el]);
+    nu_remob_sheath[el] = RemobilisedNu(flux_sheath[el][3], p.fNu_remob[el]);
     flux_root[el] = gr * v.Wroot[el];
-    nu_remob_root[el] = p.fNu_remob[el] * flux_root[el];
+    nu_remob_root[el] = RemobilisedNu(flux_root[el], p.fNu_remob[el]);
   }
 }
 
@@ -319,10 +320,7 @@ Single TKWPlant::fn_LAR_GLFwater(Single GLFwater) const {
 }
 
 Single TKWPlant::fn_RootDistn(Single z) const {
-  const TPlantParams& p = FParams;
-  const double scale = static_cast<double>(FVars.Wr_depth) * p.Wr_depth_zh;
-  if (scale <= 0) return 0;
-  return static_cast<Single>(1 / (1 + std::pow(z * static_cast<double>(p.Wr_depth_mx) / scale, p.Wr_depth_q)));
+  return static_cast<Single>(RootDistn(FParams, FVars.Wr_depth, z));
 }
 
 void TKWPlant::SetRootDistnArray() {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "model/KWPlant.h"
+#include "model/KWPlantResponses.h"
 #include "model/KWUtils.h"
 
 namespace verda {
@@ -221,7 +222,7 @@ void TKWPlant::SetWaterParams(const TPlant_WaterParams& value) {
   TPlant_WaterParams& w = FWaterParams;
   const Integer last = LayerB(FParams.Wr_depth_mx);
   for (Integer L = 1; L <= last; ++L)
-    w.thR[L] = static_cast<Single>(w.thW[L] + FParams.th_r_coeff * (static_cast<double>(w.thFC[L]) - w.thW[L]));
+    w.thR[L] = TranspDeclineStart(w.thW[L], w.thFC[L], FParams.th_r_coeff);
 }
 
 void TKWPlant::SetC3(bool value) {

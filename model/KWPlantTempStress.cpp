@@ -7,6 +7,7 @@
 #include "model/Climate.h"
 #include "model/KWMath.h"
 #include "model/KWPlant.h"
+#include "model/KWPlantResponses.h"
 
 namespace verda {
 
@@ -72,26 +73,8 @@ bool TKWPlant::CalcTempStress(TTempStressCache* cache) {
     const double Tmx = Climate->GetTmx();
     const double Tmean = Climate->GetTmean();
     const auto k = static_cast<std::size_t>(i);
-    if (p.Implement_low_temps) {
-      const double s = low[k - 1];
-      if (Tmn >= p.Temp_mn_high)
-        low[k] = s < 1 && p.Low_temp_crit_Tsum > 0
-                     ? static_cast<Single>(std::min(1.0, s + std::max(0.0, Tmean / p.Low_temp_crit_Tsum)))
-                     : 1.0f;
-      else
-        low[k] = static_cast<Single>(
-            s * std::clamp((Tmn - p.Temp_mn_low) / (static_cast<double>(p.Temp_mn_high) - p.Temp_mn_low), 0.0, 1.0));
-    }
-    if (p.Implement_high_temps) {
-      const double s = high[k - 1];
-      if (Tmx > p.Temp_mx_low)
-        high[k] = static_cast<Single>(
-            s * std::clamp((p.Temp_mx_high - Tmx) / (static_cast<double>(p.Temp_mx_high) - p.Temp_mx_low), 0.0, 1.0));
-      else
-        high[k] = s < 1 && p.High_temp_crit_Tsum > 0
-                      ? static_cast<Single>(std::min(1.0, s + std::max(0.0, (25 - Tmean) / p.High_temp_crit_Tsum)))
-                      : 1.0f;
-    }
+    if (p.Implement_low_temps) low[k] = LowTempStressStep(p, low[k - 1], Tmn, Tmean);
+    if (p.Implement_high_temps) high[k] = HighTempStressStep(p, high[k - 1], Tmx, Tmean);
   }
   Climate->SetToday(today);
   FTstress = std::move(made);

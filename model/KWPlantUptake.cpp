@@ -5,19 +5,13 @@
 
 #include "model/KWMath.h"
 #include "model/KWPlant.h"
+#include "model/KWPlantResponses.h"
 
 namespace verda {
 
 Single TKWPlant::fn_TranspFactor(Integer L) const {
   const TPlant_WaterParams& w = FWaterParams;
-  const double th = FEnv.th[L];
-  if (th < w.thW[L]) return 0;
-  if (th < w.thR[L]) return static_cast<Single>(Ramp(th, w.thW[L], w.thR[L]));
-  if (th < w.thFC[L]) return 1;
-  const double span = static_cast<double>(w.thSat[L]) - w.thFC[L];
-  if (span <= 0) return 1;
-  const double f = 1 - (1 - FParams.th_sat_coeff) * (th - w.thFC[L]) / span;
-  return std::isfinite(f) ? static_cast<Single>(f) : 1.0f;
+  return static_cast<Single>(TranspFactor(FEnv.th[L], w.thW[L], w.thR[L], w.thFC[L], w.thSat[L], FParams.th_sat_coeff));
 }
 
 void TKWPlant::CalcTransp() {
@@ -80,7 +74,7 @@ void TKWPlant::CalcNuUptake() {
     for (TChemSpecies cs : {csNO3, csNH4, csPO4, csSO4, csK}) {
       if (!FVDOptions.ElActive[CS2El[cs]]) continue;
       for (int z = 1; z <= lastZone; ++z) {
-        const double potential = static_cast<double>(p.lam_nu[cs]) * FEnv.Inorg_ppm[z][cs][L] * root * v.fWr_L[L];
+        const double potential = PotentialNuUptake(p.lam_nu[cs], FEnv.Inorg_ppm[z][cs][L], root, v.fWr_L[L]);
         const double up = std::min(potential, static_cast<double>(FEnv.WInorg[z][cs][L]) * FCanopyParams.fWrcL[L]);
         v.Nu_up[z][cs][L] = static_cast<Single>(up);
         zoneUp[z][CS2El[cs]] += v.Nu_up[z][cs][L];

@@ -6,20 +6,17 @@
 
 #include "model/KWanimalConst.h"
 #include "model/KWanimalTypes.h"
+#include "model/KWPlantResponses.h"
 
 namespace verda::animal {
 
-struct TPoolWeights {
-  double live_leaf = 0, live_sheath = 0, dead_leaf = 0, dead_sheath = 0;
-};
+using TPoolWeights = TGrazeWeights;
 
 inline int OfferedSpecies(const TAnimalPastureInputs& pi) { return std::clamp<int>(pi.NoSp, 0, 5); }
 
 inline TPoolWeights PoolWeights(const TAnimalPastureInputs& pi, int i) {
-  const double sp = pi.pref_sp[i];
-  return {sp * pi.pref_sp_live[i] * pi.pref_sp_leaf[i] * pi.Wpasture_live_leaf[elC][i],
-          sp * pi.pref_sp_live[i] * pi.Wpasture_live_sheath[elC][i], sp * pi.pref_sp_leaf[i] * pi.Wpasture_dead_leaf[elC][i],
-          sp * pi.Wpasture_dead_sheath[elC][i]};
+  return GrazeWeights(pi.pref_sp[i], pi.pref_sp_live[i], pi.pref_sp_leaf[i], pi.Wpasture_live_leaf[elC][i],
+                      pi.Wpasture_live_sheath[elC][i], pi.Wpasture_dead_leaf[elC][i], pi.Wpasture_dead_sheath[elC][i]);
 }
 
 }  // namespace verda::animal

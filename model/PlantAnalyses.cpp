@@ -47,23 +47,43 @@ void GrazeToResidual(TKWPlant& p, Single residual) {
   p.Graze(g);
 }
 
-}  // namespace
-
-TPlant_env RegrowthEnvironment(const TRegrowthInputs& in) {
+// A clear day: 70 % of the photon flux as direct beam while the sun is up.
+TPlant_env ConstantDay(double ppf, double L, Single Tmin, Single Tmax, Single CO2) {
   TPlant_env e{};
-  const double L = static_cast<double>(in.DayLength) * 3600;
-  const double ppf = L > 0 ? in.Radiation * 1e6 * 0.45 * 4.5871559633027522936 / L : 0;
   e.DayLength = static_cast<Single>(L);
   e.SunSecs = e.DayLength;
   e.JsPPF = static_cast<Single>(0.7 * ppf);
   e.JdPPF = static_cast<Single>(ppf - e.JsPPF);
-  e.Tmn = in.Tmin;
-  e.Tmx = in.Tmax;
-  e.Tmean = static_cast<Single>((static_cast<double>(in.Tmin) + in.Tmax) / 2);
+  e.Tmn = Tmin;
+  e.Tmx = Tmax;
+  e.Tmean = static_cast<Single>((static_cast<double>(Tmin) + Tmax) / 2);
   e.Tday = static_cast<Single>((static_cast<double>(e.Tmean) + e.Tmx) / 2);
   e.Tnight = static_cast<Single>((static_cast<double>(e.Tmn) + e.Tmean) / 2);
-  e.C = in.CO2;
+  e.C = CO2;
   return e;
+}
+
+}  // namespace
+
+TPlant_env RegrowthEnvironment(const TRegrowthInputs& in) {
+  const double L = static_cast<double>(in.DayLength) * 3600;
+  const double ppf = L > 0 ? in.Radiation * 1e6 * 0.45 * 4.5871559633027522936 / L : 0;
+  return ConstantDay(ppf, L, in.Tmin, in.Tmax, in.CO2);
+}
+
+TCanopyDay CanopyDayAnalysis(const TKWPlant& plant, const TCanopyDayInputs& in) {
+  TKWPlant p = AnalysisCopy(plant);
+  p.SetAnnual(false);
+  TPlantParams pp = p.Params();
+  const double shoot = in.DryWeight / DryWeightPerC;
+  pp.Wr_0 = static_cast<Single>(pp.Wsh_0 > 0 ? shoot * pp.Wr_0 / pp.Wsh_0 : shoot);
+  pp.Wsh_0 = static_cast<Single>(shoot);
+  p.SetParams(pp);
+  p.SetEnv(ConstantDay(in.PPF, static_cast<double>(in.DayLength) * 3600, in.Tmean - 5, in.Tmean + 5, in.CO2));
+  p.Init(1);
+  p.CalcPhys();
+  const TPlantVars& v = p.Vars();
+  return {v.LAI_live, v.Pg_day, v.Pn_day, v.Rm, v.Rg, v.Rd};
 }
 
 TRegrowthResult RunRegrowthAnalysis(const TKWPlant& plant, const TRegrowthInputs& in) {

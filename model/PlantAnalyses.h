@@ -43,6 +43,27 @@ inline constexpr const char* RegrowthAnnualMessage = "Analysis not available for
 TPlant_env RegrowthEnvironment(const TRegrowthInputs& in);
 TRegrowthResult RunRegrowthAnalysis(const TKWPlant& plant, const TRegrowthInputs& in);
 
+// The day of the canopy photosynthesis illustration: a clear day of constant photon flux (the
+// mean while the sun is up), mean temperature (minimum and maximum 5 C either side) and CO2, and a
+// sward of the given shoot dry weight; its roots keep the set's initial root to shoot ratio.
+struct TCanopyDayInputs {
+  Single PPF = 500;         // umol m-2 s-1
+  Single DayLength = 12;    // hours
+  Single Tmean = 15;        // C
+  Single CO2 = 380;         // ppm
+  Single DryWeight = 2;     // t d.wt/ha of shoot
+};
+
+// The day's canopy carbon balance (kg C m-2 d-1) and the sward's live leaf area index.
+struct TCanopyDay {
+  Single LAI_live = 0;
+  Single Pg = 0, Pn = 0, Rm = 0, Rg = 0, Rd = 0;
+};
+
+// One day of a private copy of the plant as a single-species sward with water and nitrogen not
+// limiting (the daily step's canopy photosynthesis, respiration and growth).
+TCanopyDay CanopyDayAnalysis(const TKWPlant& plant, const TCanopyDayInputs& in);
+
 // A crop stage reached in some years: mean days from sowing and that mean as a calendar date.
 struct TCropStage {
   std::string Name;

@@ -4,7 +4,7 @@
 // runs on the offscreen platform. "--screenshots FOLDER" saves a picture of every window and dialog
 // into FOLDER and quits; "--editor pasture" or "--editor crop" opens the plant editor alone,
 // "--climate FILE" (a SILO file) giving the crop phenology analysis its climate; "--editor water"
-// opens the soil water editor alone.
+// opens the soil water editor alone, "--editor nutrient" the soil nutrient editor.
 #include <cstdio>
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "model/Climate.h"
 #include "ui/Screenshots.h"
 #include "ui/dialogs/FrmSplash.h"
+#include "ui/editors/FrmNutrient.h"
 #include "ui/editors/FrmPlant.h"
 #include "ui/editors/FrmWater.h"
 #include "ui/main/FrmVerda.h"
@@ -26,12 +27,18 @@ namespace {
 
 // An editor on its own: 0 when closed, 2 for a kind it does not know.
 int RunEditor(verda::Integer variant, const QString& kind, const QString& climateFile) {
-  if (kind != "pasture" && kind != "crop" && kind != "water") {
-    std::fprintf(stderr, "--editor takes pasture, crop or water\n");
+  if (kind != "pasture" && kind != "crop" && kind != "water" && kind != "nutrient") {
+    std::fprintf(stderr, "--editor takes pasture, crop, water or nutrient
+");
     return 2;
   }
   verda::TVDFrmOptions options(variant);
   options.ReadFromReg();
+  if (kind == "nutrient") {
+    verda::ui::TFrmNutrient window(options);
+    window.execute();
+    return 0;
+  }
   if (kind == "water") {
     verda::ui::TFrmWater window(options);
     window.execute();

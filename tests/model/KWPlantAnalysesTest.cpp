@@ -109,5 +109,36 @@ TEST(KWPlantAnalysesTest, CropPhenologyNeedsClimateAndWarnsOfIncompleteCycles) {
   EXPECT_DOUBLE_EQ(winter.Stages[0].MeanDaysAfterSowing, 10 + 151);
 }
 
+// Annual pastures and crops are drawn as a sward of the given weight too, although their own
+// start is an empty fallow.
+TEST(KWPlantAnalysesTest, CanopyDayOfAnySwardClosesItsCarbonBalanceAndFollowsLightAndWeight) {
+  struct TCase {
+    Integer type, kind;
+  };
+  for (const TCase c : {TCase{1, 0}, TCase{8, 0}, TCase{3, 0}, TCase{1, 1}, TCase{4, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.type);
+    const TKWPlant plant(c.type, c.kind);
+    TCanopyDayInputs in;
+    const TCanopyDay d = CanopyDayAnalysis(plant, in);
+    EXPECT_GT(d.LAI_live, 0);
+    EXPECT_GT(d.Pg, 0);
+    EXPECT_GT(d.Rm, 0);
+    EXPECT_GT(d.Rg, 0);
+    EXPECT_NEAR(d.Pn, d.Pg - d.Rg - d.Rm, 1e-9);
+    EXPECT_FLOAT_EQ(d.Rd, d.Rm + d.Rg);
+    in.PPF *= 2;
+    EXPECT_GT(CanopyDayAnalysis(plant, in).Pg, d.Pg);
+    in.PPF = 0;
+    const TCanopyDay dark = CanopyDayAnalysis(plant, in);
+    EXPECT_EQ(dark.Pg, 0);
+    EXPECT_EQ(dark.Rm, 0);  // maintenance never exceeds the day's photosynthesis
+    in = TCanopyDayInputs{};
+    in.DryWeight *= 2;
+    const TCanopyDay heavy = CanopyDayAnalysis(plant, in);
+    EXPECT_FLOAT_EQ(heavy.LAI_live, 2 * d.LAI_live);
+    EXPECT_GT(heavy.Pg, d.Pg);
+  }
+}
+
 }  // namespace
 }  // namespace verda

@@ -76,10 +76,10 @@ TEST_F(FrmPlantTest, EveryParameterGoesThroughItsControlIntoTheSavedSet) {
     e.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
     ClickItem(e.SetList(), e.SetItem(0, c.entry));
-    TPlantParams before = e.Plant().Params();
+    TPlantRecords before = RecordsOf(e.Plant());
     const auto edited = EditEveryField(e);
     EXPECT_GT(edited.size(), 20u);
-    TPlantParams after = e.Plant().Params();
+    TPlantRecords after = RecordsOf(e.Plant());
     for (std::size_t i : edited) {
       const TPlantField& f = PlantFields()[i];
       const void* a = f.At(before);
@@ -108,6 +108,7 @@ TEST_F(FrmPlantTest, EveryParameterGoesThroughItsControlIntoTheSavedSet) {
       if (fresh.SetItem(1, i)->text(0) == QString(c.name) + " edited") saved = fresh.SetItem(1, i);
     ClickItem(fresh.SetList(), saved);
     EXPECT_TRUE(fresh.Plant().Params() == e.Plant().Params());
+    EXPECT_TRUE(fresh.Plant().Leaf().Params() == e.Plant().Leaf().Params());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTreeWidgetItem>
@@ -12,6 +13,7 @@
 #include "io/ParamSetFiles.h"
 #include "ui/editors/PhenologyPage.h"
 #include "ui/editors/RegrowthPage.h"
+#include "ui/editors/plantgraphs/PlantGraphs.h"
 #include "ui/widgets/ISpinEdit.h"
 #include "ui/widgets/SSpinEdit.h"
 #include "ui/widgets/Transfer.h"
@@ -33,6 +35,8 @@ TSetEditorKind PlantKindOf(const TVDFrmOptions& options) {
 
 QString CaptionOf(const TPlantField& f) { return QString::fromUtf8(f.Caption); }
 
+constexpr int FormWidthBesideGraphs = 470;
+
 }  // namespace
 
 TFrmPlant::TFrmPlant(TVDFrmOptions& options, Integer kind, TClimate* climate, QWidget* parent)
@@ -53,6 +57,8 @@ TFrmPlant::~TFrmPlant() {
   for (QWidget* c : FControls) c->disconnect(this);
   if (FRegrowth != nullptr) FRegrowth->disconnect(this);
   if (FPhenology != nullptr) FPhenology->disconnect(this);
+  for (TPlantGraphPanel* p : FGraphPanels)
+    if (p != nullptr) p->disconnect(this);
 }
 
 void TFrmPlant::BuildPages() {
@@ -122,7 +128,22 @@ void TFrmPlant::BuildPages() {
     }
     scroll->setWidget(body);
     scroll->setWidgetResizable(true);
-    FPageItems.push_back(AddPage(QString::fromUtf8(page), scroll));
+    TPlantGraphPanel* panel = NewPlantGraphPanel(page, &Options());
+    FGraphPanels.push_back(panel);
+    if (panel == nullptr) {
+      FPageItems.push_back(AddPage(QString::fromUtf8(page), scroll));
+      continue;
+    }
+    // Beside the graphs a control whose caption is too long goes below it, so it stays in view.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    scroll->setMinimumWidth(FormWidthBesideGraphs);
+    auto* both = new QWidget;
+    auto* row = new QHBoxLayout(both);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(scroll, 0);
+    row->addWidget(panel, 1);
+    connect(panel, &TPlantGraphPanel::InputsChanged, this, [this, panel] { panel->Draw(*FPlant); });
+    FPageItems.push_back(AddPage(QString::fromUtf8(page), both));
   }
   if (FKindOfPlant == pkPasture) {
     FRegrowth = new TRegrowthPage(&Options());
@@ -162,7 +183,7 @@ void TFrmPlant::ShowPagesOfPlant() {
 }
 
 void TFrmPlant::ToControls() {
-  TPlantParams p = FPlant->Params();
+  TPlantRecords p = RecordsOf(*FPlant);
   const auto& fields = PlantFields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const TPlantField& f = fields[i];
@@ -185,14 +206,29 @@ void TFrmPlant::ToControls() {
   for (std::size_t i = 0; i < fields.size(); ++i)
     if (auto* box = qobject_cast<QAbstractSpinBox*>(FControls[i])) FShown[i] = box->text();
   ShowPagesOfPlant();
+  for (TPlantGraphPanel* p : FGraphPanels)
+    if (p != nullptr) p->Loaded(*FPlant);
+  DrawGraphs();
   if (FRegrowth != nullptr) FRegrowth->Run(*FPlant);
   if (FPhenology != nullptr) FPhenology->SetCrop(*FPlant);
+}
+
+void TFrmPlant::DrawGraphs() {
+  for (TPlantGraphPanel* p : FGraphPanels)
+    if (p != nullptr) p->Draw(*FPlant);
+}
+
+TPlantGraphPanel* TFrmPlant::GraphPanel(const QString& page) const {
+  const auto& pages = PlantFieldPages();
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    if (QString::fromUtf8(pages[i]) == page) return FGraphPanels[i];
+  return nullptr;
 }
 
 // A number whose text is still the one shown keeps its stored value: showing it rounded to the
 // control's decimals must not round the parameter when another one is edited.
 void TFrmPlant::FromControls() {
-  TPlantParams p = FPlant->Params();
+  TPlantRecords p = RecordsOf(*FPlant);
   const auto& fields = PlantFields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const TPlantField& f = fields[i];
@@ -213,12 +249,13 @@ void TFrmPlant::FromControls() {
         break;
     }
   }
-  FPlant->SetParams(p);
+  SetRecords(*FPlant, p);
+  DrawGraphs();
   if (FRegrowth != nullptr) FRegrowth->Run(*FPlant);
 }
 
 std::vector<TCompareRow> TFrmPlant::CompareRows() {
-  TPlantParams p = FPlant->Params();
+  TPlantRecords p = RecordsOf(*FPlant);
   std::vector<TCompareRow> rows;
   for (const TPlantField& f : PlantFields()) {
     const void* at = f.At(p);

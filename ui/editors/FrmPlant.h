@@ -14,6 +14,7 @@ class QWidget;
 namespace verda::ui {
 
 class TPhenologyPage;
+class TPlantGraphPanel;
 class TRegrowthPage;
 
 class TFrmPlant : public TParamSetEditor {
@@ -35,6 +36,8 @@ class TFrmPlant : public TParamSetEditor {
   TRegrowthPage* Regrowth() const { return FRegrowth; }
   // The crop phenology analysis page (crop editors; null for pastures).
   TPhenologyPage* Phenology() const { return FPhenology; }
+  // The graphs of the page with the given caption; null for a page without graphs.
+  TPlantGraphPanel* GraphPanel(const QString& page) const;
 
  protected:
   QStringList SystemSetNames() const override;
@@ -52,6 +55,7 @@ class TFrmPlant : public TParamSetEditor {
   void BuildPages();
   bool Shows(const TPlantField& field) const;
   void ShowPagesOfPlant();
+  void DrawGraphs();
 
   Integer FKindOfPlant;
   bool FDeveloper;  // the developer flag: pages for developers shown
@@ -61,6 +65,7 @@ class TFrmPlant : public TParamSetEditor {
   std::vector<QWidget*> FRows;      // the caption of each, hidden with it
   std::vector<QString> FShown;      // the text each number control was given
   std::vector<QTreeWidgetItem*> FPageItems;  // one per entry of PlantFieldPages()
+  std::vector<TPlantGraphPanel*> FGraphPanels;  // one per entry of PlantFieldPages(); null without graphs
   TRegrowthPage* FRegrowth = nullptr;        // pastures only
   TPhenologyPage* FPhenology = nullptr;      // crops only
 };

@@ -64,9 +64,11 @@ const bool registered = [] {
       TShotRegistration(ShotName("PlantEditorCrop", i, name).toStdString(),
                         [page](TFrmVerda&) { return EditorOnPage(pkCrop, page); });
   }
-  TShotRegistration("PlantEditorPasture-20-Regrowthanalysis",
+  // The analysis pages follow the parameter pages.
+  const int analyses = static_cast<int>(pages.size());
+  TShotRegistration(ShotName("PlantEditorPasture", analyses, "Regrowth analysis").toStdString(),
                     [](TFrmVerda&) { return EditorOnPage(pkPasture, "Regrowth analysis"); });
-  TShotRegistration("PlantEditorCrop-20-Cropphenologyanalysis",
+  TShotRegistration(ShotName("PlantEditorCrop", analyses, "Crop phenology analysis").toStdString(),
                     [](TFrmVerda&) { return EditorOnPage(pkCrop, "Crop phenology analysis"); });
   TShotRegistration("PlantEditorPasture-99-Compare", [](TFrmVerda&) { return EditorComparing(); });
   return true;

@@ -7,7 +7,7 @@ namespace verda::ui {
 
 namespace {
 
-#define AT(expr) [](TPlantParams& p) -> void* { return &(expr); }
+#define AT(expr) [](TPlantRecords& p) -> void* { return &(expr); }
 
 constexpr double Mass = 22.2222222222222222;
 constexpr double Conc = 45;
@@ -23,6 +23,7 @@ constexpr const char* Water = "Water stress response of leaf flux";
 constexpr const char* Pheno = "Crop phenology";
 constexpr const char* Roots = "Root distribution";
 constexpr const char* Defol = "Plant response to defoliation";
+constexpr const char* LeafPs = "Leaf gross photosynthesis";
 constexpr const char* Resp = "Respiration parameters";
 constexpr const char* Light = "Light interception and attenuation";
 constexpr const char* Uptake = "Nitrogen uptake";
@@ -42,7 +43,7 @@ constexpr unsigned Annuals = fuAnnualPasture | fuCrop;
 
 const std::vector<const char*>& PlantFieldPages() {
   static const std::vector<const char*> pages = {Initial, Annual, Canopy, Nitrogen, Height, Leaf, Water,
-                                                 Pheno,   Roots,  Defol,  Resp,     Light,  Uptake, Remob,
+                                                 Pheno,   Roots,  Defol,  LeafPs,   Resp,   Light,  Uptake, Remob,
                                                  LowT,    HighT,  Transp, Loops,    Grazing, Dig};
   return pages;
 }
@@ -117,6 +118,25 @@ const std::vector<TPlantField>& PlantFields() {
 
       {Defol, "Minimum effective LAI after defoliation", T::Float, AT(p.LAI_mn), 1, 0, 5, 0.01, fuAll},
 
+      {LeafPs, "Light-saturated rate at reference, µmol CO2/m2/s", T::Float, AT(p.Leaf.Pm_ref), 1, 0, 100, 0.1,
+       fuAll},
+      {LeafPs, "Efficiency at 15 °C, µmol CO2/µmol photons", T::Float, AT(p.Leaf.al_amb_15), 1, 0, 0.2, 0.001, fuAll},
+      {LeafPs, "Curvature of the light response", T::Float, AT(p.Leaf.th), 1, 0, 1, 0.01, fuAll},
+      {LeafPs, "Decline of efficiency above its optimum, 1/°C", T::Float, AT(p.Leaf.lam_al), 1, 0, 0.2, 0.001,
+       fuAll},
+      {LeafPs, "Rise of the efficiency optimum with CO2, °C", T::Float, AT(p.Leaf.gam_al), 1, 0, 50, 0.1, fuAll},
+      {LeafPs, "Leaf reference temperature, °C", T::Float, AT(p.Leaf.T_ref), 1, 0, 50, 0.1, fuAll},
+      {LeafPs, "Leaf reference N, % d.wt", T::Float, AT(p.Leaf.fN_ref), Conc, 0.01, 10, 0.01, fuAll},
+      {LeafPs, "Minimum temperature of the light-saturated rate, °C", T::Float, AT(p.Leaf.T_Pm_mn), 1, -20, 40, 0.1,
+       fuAll},
+      {LeafPs, "Optimum temperature at ambient CO2, °C", T::Float, AT(p.Leaf.T_Pm_opt_amb), 1, 0, 60, 0.1, fuAll},
+      {LeafPs, "Curvature of the temperature response", T::Float, AT(p.Leaf.q_Pm), 1, 0.01, 10, 0.01, fuAll},
+      {LeafPs, "Rise of the optimum temperature with CO2, °C", T::Float, AT(p.Leaf.gam_Pm), 1, 0, 50, 0.1, fuAll},
+      {LeafPs, "CO2 factor at saturating CO2", T::Float, AT(p.Leaf.fC_mx), 1, 1, 5, 0.01, fuAll},
+      {LeafPs, "CO2 factor at 760 ppm", T::Float, AT(p.Leaf.fC_2Ca), 1, 1, 5, 0.01, fuAll},
+      {LeafPs, "Dark respiration at reference, µmol CO2/m2/s", T::Float, AT(p.Leaf.Rd_ref), 1, 0, 20, 0.01, fuAll},
+      {LeafPs, "Q10 of dark respiration", T::Float, AT(p.Leaf.Q10_Rd), 1, 1, 5, 0.01, fuAll},
+
       {Resp, "Reference temperature, °C", T::Float, AT(p.T_ref), 1, 0, 40, 0.1, fuAll},
       {Resp, "Maintenance coefficient at reference temperature, %/day", T::Float, AT(p.m_coeff_ref), Pct, 0, 20, 0.01,
        fuAll},
@@ -165,5 +185,17 @@ const std::vector<TPlantField>& PlantFields() {
 }
 
 #undef AT
+
+TPlantRecords RecordsOf(const TKWPlant& plant) {
+  TPlantRecords r;
+  static_cast<TPlantParams&>(r) = plant.Params();
+  r.Leaf = plant.Leaf().Params();
+  return r;
+}
+
+void SetRecords(TKWPlant& plant, const TPlantRecords& records) {
+  plant.SetLeafParams(records.Leaf);
+  plant.SetParams(records);
+}
 
 }  // namespace verda::ui

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "model/KWPlantParams.h"
+#include "model/KWPlant.h"
 
 namespace verda::ui {
 
@@ -13,11 +13,20 @@ enum class TFieldType { Float, Whole, Check, Month };
 // Which plants a field applies to.
 enum TFieldUse : unsigned { fuPerennial = 1, fuAnnualPasture = 2, fuCrop = 4, fuDeveloper = 8, fuAll = 7 };
 
+// The records the fields live in: the plant's parameters and its leaf's.
+struct TPlantRecords : TPlantParams {
+  TPleaf_Params Leaf{};
+};
+TPlantRecords RecordsOf(const TKWPlant& plant);
+// Writes the records into the plant: the leaf's first, so the plant's own then set the leaf's
+// N limit.
+void SetRecords(TKWPlant& plant, const TPlantRecords& records);
+
 struct TPlantField {
   const char* Page;
   const char* Caption;
   TFieldType Type;
-  void* (*At)(TPlantParams&);  // the field: Single, Integer or bool by Type
+  void* (*At)(TPlantRecords&);  // the field: Single, Integer or bool by Type
   double Factor;               // display units per stored unit
   double Min, Max, Increment;  // in display units
   unsigned Use;

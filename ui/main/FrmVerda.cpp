@@ -20,6 +20,7 @@
 #include "ui/Prompter.h"
 #include "ui/dialogs/FrmAbout.h"
 #include "io/ParamSetFilesLibrary.h"
+#include "ui/editors/FrmNutrient.h"
 #include "ui/editors/FrmPlant.h"
 #include "ui/editors/FrmWater.h"
 #include "ui/main/PageSimulation.h"
@@ -221,6 +222,7 @@ void TFrmVerda::BuildPages() {
   connect(FBiophysicsPage, &TBiophysicsPage::PastureClicked, this, [this] { PlantEditorCommand(pkPasture); });
   connect(FBiophysicsPage, &TBiophysicsPage::CropClicked, this, [this] { PlantEditorCommand(pkCrop); });
   connect(FBiophysicsPage, &TBiophysicsPage::WaterClicked, this, &TFrmVerda::WaterEditorCommand);
+  connect(FBiophysicsPage, &TBiophysicsPage::SoilClicked, this, &TFrmVerda::NutrientEditorCommand);
   connect(FPageSimulation->Run(), &QPushButton::clicked, this, &TFrmVerda::StartRun);
   connect(FPageSimulation->Stop(), &QPushButton::clicked, FRunWorker, &TRunWorker::Stop);
   ShowPage(pgOverview);
@@ -292,8 +294,9 @@ void TFrmVerda::RefillPages() {
   FFormSet = true;
 }
 
-// The plant editor over the simulation's climate; when the user's library changed, the paddocks'
-// user sets are read again from it and the selectors refilled.
+// The plant editor over the simulation's climate, and the soil water and soil nutrient editors; when
+// the user's library changed, the paddocks' user sets are read again from it and the selectors
+// refilled.
 void TFrmVerda::PlantEditorCommand(Integer kind) {
   MovePagesToSim();
   TFrmPlant editor(*FFrmOptions, kind, &FKWsim->Climate(), this);
@@ -303,6 +306,12 @@ void TFrmVerda::PlantEditorCommand(Integer kind) {
 void TFrmVerda::WaterEditorCommand() {
   MovePagesToSim();
   TFrmWater editor(*FFrmOptions, this);
+  if (editor.execute()) LibraryChanged();
+}
+
+void TFrmVerda::NutrientEditorCommand() {
+  MovePagesToSim();
+  TFrmNutrient editor(*FFrmOptions, this);
   if (editor.execute()) LibraryChanged();
 }
 

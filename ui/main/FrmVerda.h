@@ -86,6 +86,7 @@ class TFrmVerda : public QMainWindow {
   void MovePagesToSim();
   void PlantEditorCommand(Integer kind);
   void WaterEditorCommand();
+  void NutrientEditorCommand();
   // After an editor saved, imported or deleted a set: the paddocks' user sets are read again from
   // the library, the selectors refilled and the simulation marked changed.
   void LibraryChanged();
