@@ -149,6 +149,16 @@ constexpr auto ValueOfField = [] {
   return slots;
 }();
 
+// Spaces and tabs separate the fields of a data line; one table look-up a character.
+constexpr auto FieldSeparators = [] {
+  std::array<bool, 256> separators{};
+  separators[static_cast<unsigned char>(' ')] = true;
+  separators[static_cast<unsigned char>('\t')] = true;
+  return separators;
+}();
+
+bool IsFieldSeparator(char c) { return FieldSeparators[static_cast<unsigned char>(c)]; }
+
 // Fields 4, 6, 8, 12, 14 and 18 of exactly FieldCount whitespace-separated fields, converted to
 // the store's units. A line with a field more or less than the heading would shift every later
 // value into the wrong column, so it is refused. problem says which field failed. The line is
@@ -159,10 +169,10 @@ bool ParseDay(std::string_view line, TSILODay& day, std::string& problem) {
   const char* p = line.data();
   const char* const end = p + line.size();
   for (;;) {
-    while (p != end && (*p == ' ' || *p == '\t')) ++p;
+    while (p != end && IsFieldSeparator(*p)) ++p;
     if (p == end) break;
     const char* const start = p;
-    while (p != end && *p != ' ' && *p != '\t') ++p;
+    while (p != end && !IsFieldSeparator(*p)) ++p;
     ++count;
     if (count <= FieldCount && ValueOfField[count] >= 0)
       texts[ValueOfField[count]] = std::string_view(start, static_cast<std::size_t>(p - start));
