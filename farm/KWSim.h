@@ -28,6 +28,13 @@ class TKWsim : public TKWclass {
   TKWsim& operator=(const TKWsim&) = delete;
 
   void Assign(const TKWclass* source) override;
+  // What Assign gives, but the paddocks and the schedules are exchanged with source instead of
+  // copied (source keeps this farm's former ones); each paddock is attached to its new farm's climate.
+  void TakeFrom(TKWsim& source);
+  // Assign without copying the paddocks, for a farm each of whose paddocks is then replaced.
+  void AssignAllButPaddocks(const TKWsim& source);
+  // Puts paddock into slot pdk_no in place of the one there, attached to this farm's climate.
+  void ReplacePaddock(Integer pdk_no, std::unique_ptr<TKWPaddock> paddock);
   void SetDefs() override;
   void SetVDOptions(const TVDOptions& value) override;
   void Init() override;
@@ -227,6 +234,10 @@ class TKWsim : public TKWclass {
     using TStepRef = std::remove_reference_t<Step>;
     FWorkers->Run(list, count, [](void* s, int p) { (*static_cast<TStepRef*>(s))(p); }, &step);
   }
+
+  void AssignSettings(const TKWsim& src);
+  void AssignAnimalsAndSupplements(const TKWsim& src);
+  void AssignSchedules(const TKWsim& src);
 
   std::unique_ptr<TClimate> FClimate;
   std::unique_ptr<TPaddockWorkers> FWorkers;  // started by Init for a farm of several paddocks
