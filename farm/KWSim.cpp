@@ -6,7 +6,9 @@
 
 namespace verda {
 
-TKWsim::TKWsim(Integer Model) : FModel(Model) {
+TKWsim::TKWsim(Integer Model) : TKWsim(Model, true) {}
+
+TKWsim::TKWsim(Integer Model, bool initialise) : FModel(Model) {
   FClimate = std::make_unique<TClimate>();
   for (int p = 1; p <= MaxPaddocks; ++p) {
     FPaddocks[p] = std::make_unique<TKWPaddock>();
@@ -24,7 +26,7 @@ TKWsim::TKWsim(Integer Model) : FModel(Model) {
   FNoAnimals_init[3][1] = 30;
   TKWsim::SetDefs();
   if (FModel == 0 || FModel == 2) FNuRemoved = 0.2f;
-  TKWsim::Init();
+  if (initialise) TKWsim::Init();
 }
 
 TKWsim::~TKWsim() = default;
@@ -170,6 +172,12 @@ void TKWsim::TakeFrom(TKWsim& source) {
     std::swap(FIrrigation[i], source.FIrrigation[i]);
     std::swap(FNitrifInhib[i], source.FNitrifInhib[i]);
   }
+}
+
+std::unique_ptr<TKWsim> TKWsim::ReadCopyOf(const TKWsim& sim) {
+  std::unique_ptr<TKWsim> copy(new TKWsim(sim.FModel, false));
+  copy->AssignAllButPaddocks(sim);
+  return copy;
 }
 
 void TKWsim::AssignAllButPaddocks(const TKWsim& source) {

@@ -28,13 +28,14 @@ class TKWsim : public TKWclass {
   TKWsim& operator=(const TKWsim&) = delete;
 
   void Assign(const TKWclass* source) override;
+  // What a file is read into before it replaces sim: sim's settings, animals and schedules with
+  // new paddocks, each of which the reader replaces; not initialised for a run.
+  static std::unique_ptr<TKWsim> ReadCopyOf(const TKWsim& sim);
+  // Puts paddock into slot pdk_no in place of the one there, attached to this farm's climate.
+  void ReplacePaddock(Integer pdk_no, std::unique_ptr<TKWPaddock> paddock);
   // What Assign gives, but the paddocks and the schedules are exchanged with source instead of
   // copied (source keeps this farm's former ones); each paddock is attached to its new farm's climate.
   void TakeFrom(TKWsim& source);
-  // Assign without copying the paddocks, for a farm each of whose paddocks is then replaced.
-  void AssignAllButPaddocks(const TKWsim& source);
-  // Puts paddock into slot pdk_no in place of the one there, attached to this farm's climate.
-  void ReplacePaddock(Integer pdk_no, std::unique_ptr<TKWPaddock> paddock);
   void SetDefs() override;
   void SetVDOptions(const TVDOptions& value) override;
   void Init() override;
@@ -235,6 +236,8 @@ class TKWsim : public TKWclass {
     FWorkers->Run(list, count, [](void* s, int p) { (*static_cast<TStepRef*>(s))(p); }, &step);
   }
 
+  TKWsim(Integer Model, bool initialise);
+  void AssignAllButPaddocks(const TKWsim& source);
   void AssignSettings(const TKWsim& src);
   void AssignAnimalsAndSupplements(const TKWsim& src);
   void AssignSchedules(const TKWsim& src);

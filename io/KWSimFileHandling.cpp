@@ -135,8 +135,7 @@ static TSimFileResult ReadSimulationFile(const std::filesystem::path& fileName, 
   // Everything is read into a copy first, so that a file that fails part way changes nothing. The
   // copy takes each paddock from the file (a slot the file leaves out gets a new paddock), so the
   // simulation's own paddocks are not copied into it.
-  auto fresh = std::make_unique<TKWsim>(sim.Model());
-  fresh->AssignAllButPaddocks(sim);
+  const std::unique_ptr<TKWsim> fresh = TKWsim::ReadCopyOf(sim);
   fresh->Climate().SetParams(sim.Climate().Params());
   TClimateSource source = climate;
   struct TSlotProps {
