@@ -207,8 +207,20 @@ bool ParseDay(std::string_view line, TSILODay& day, std::string& problem) {
 
 bool ReadWholeFile(const std::filesystem::path& fileName, std::string& text) {
   if (!InputTooLarge(fileName, TInputKind::SILOClimate).empty()) return false;
-  std::ifstream in(fileName, std::ios::binary);
+  std::ifstream in(fileName, std::ios::binary | std::ios::ate);
   if (!in) return false;
+  // A file of known size is read in one piece; anything else through the stream's buffer.
+  if (const std::streamoff size = in.tellg(); size >= 0) {
+    std::string whole(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (in.read(whole.data(), size) && in.gcount() == size && in.peek() == std::char_traits<char>::eof()) {
+      text = std::move(whole);
+      return true;
+    }
+    in.clear();
+    in.seekg(0);
+    if (!in) return false;
+  }
   std::ostringstream buffer;
   buffer << in.rdbuf();
   if (in.bad()) return false;
