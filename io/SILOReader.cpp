@@ -241,11 +241,27 @@ std::mutex LastReadMutex;
 TLastRead LastRead;
 std::uint64_t StampCount = 0;
 
-// Leaves the store as a new read of text would; false when the store no longer
-// holds what the last read of this text put in it.
-bool KeepLastRead(TClimate& climate, const std::string& text) {
+// Whether the file holds exactly text, compared piece by piece as it is read.
+bool FileHolds(const std::filesystem::path& fileName, std::string_view text) {
+  if (!InputTooLarge(fileName, TInputKind::SILOClimate).empty()) return false;
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) return false;
+  std::array<char, 16384> piece;
+  std::size_t done = 0;
+  while (in) {
+    in.read(piece.data(), piece.size());
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got > text.size() - done || text.compare(done, got, piece.data(), got) != 0) return false;
+    done += got;
+  }
+  return !in.bad() && done == text.size();
+}
+
+// Leaves the store as a new read of the file would when the store still holds what the last read
+// put in it and the file still holds the text that read came from; false otherwise.
+bool KeepLastRead(TClimate& climate, const std::filesystem::path& fileName) {
   const std::lock_guard lock(LastReadMutex);
-  if (climate.SourceStamp() == 0 || climate.SourceStamp() != LastRead.Stamp || text != LastRead.Text)
+  if (climate.SourceStamp() == 0 || climate.SourceStamp() != LastRead.Stamp || !FileHolds(fileName, LastRead.Text))
     return false;
   climate.SetToday(LastRead.LastDay);
   return true;
@@ -305,13 +321,13 @@ bool ParseSILOText(std::string_view text, TSILOData& data, std::string* problem)
 }
 
 Integer ReadSILOFile(TClimate& climate, const std::filesystem::path& fileName, std::string* problem) {
+  // The window reads the file again at every run: unchanged text into an unchanged store is kept.
+  if (KeepLastRead(climate, fileName)) return SummaryResult(climate);
   std::string text;
   if (!ReadWholeFile(fileName, text)) {
     if (problem != nullptr) *problem = "the file cannot be read";
     return SILOReadFailed;
   }
-  // The window reads the file again at every run: unchanged text into an unchanged store is kept.
-  if (KeepLastRead(climate, text)) return SummaryResult(climate);
   TSILOData data;
   if (!ParseSILOText(text, data, problem)) return SILOReadFailed;
 
