@@ -209,13 +209,18 @@ bool ReadWholeFile(const std::filesystem::path& fileName, std::string& text) {
   if (!InputTooLarge(fileName, TInputKind::SILOClimate).empty()) return false;
   std::ifstream in(fileName, std::ios::binary | std::ios::ate);
   if (!in) return false;
-  // A file of known size is read in one piece; anything else through the stream's buffer.
-  if (const std::streamoff size = in.tellg(); size >= 0) {
+  // A regular file is read in one piece; anything else through the stream's buffer.
+  std::error_code ec;
+  if (const std::streamoff size = in.tellg(); size >= 0 && std::filesystem::is_regular_file(fileName, ec)) {
     std::string whole(static_cast<std::size_t>(size), '\0');
     in.seekg(0);
-    if (in.read(whole.data(), size) && in.gcount() == size && in.peek() == std::char_traits<char>::eof()) {
-      text = std::move(whole);
-      return true;
+    try {
+      if (in.read(whole.data(), size) && in.gcount() == size && in.peek() == std::char_traits<char>::eof()) {
+        text = std::move(whole);
+        return true;
+      }
+    } catch (const std::ios_base::failure&) {
+      return false;
     }
     in.clear();
     in.seekg(0);
@@ -241,18 +246,24 @@ std::mutex LastReadMutex;
 TLastRead LastRead;
 std::uint64_t StampCount = 0;
 
-// Whether the file holds exactly text, compared piece by piece as it is read.
+// Whether the file holds exactly text, compared piece by piece as it is read; false for anything
+// but a regular file and for a file that cannot be read to its end.
 bool FileHolds(const std::filesystem::path& fileName, std::string_view text) {
-  if (!InputTooLarge(fileName, TInputKind::SILOClimate).empty()) return false;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fileName, ec)) return false;
   std::ifstream in(fileName, std::ios::binary);
   if (!in) return false;
   std::array<char, 16384> piece;
   std::size_t done = 0;
-  while (in) {
-    in.read(piece.data(), piece.size());
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (got > text.size() - done || text.compare(done, got, piece.data(), got) != 0) return false;
-    done += got;
+  try {
+    while (in) {
+      in.read(piece.data(), piece.size());
+      const auto got = static_cast<std::size_t>(in.gcount());
+      if (got > text.size() - done || text.compare(done, got, piece.data(), got) != 0) return false;
+      done += got;
+    }
+  } catch (const std::ios_base::failure&) {
+    return false;
   }
   return !in.bad() && done == text.size();
 }
