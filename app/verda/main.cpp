@@ -28,8 +28,7 @@ namespace {
 // An editor on its own: 0 when closed, 2 for a kind it does not know.
 int RunEditor(verda::Integer variant, const QString& kind, const QString& climateFile) {
   if (kind != "pasture" && kind != "crop" && kind != "water" && kind != "nutrient") {
-    std::fprintf(stderr, "--editor takes pasture, crop, water or nutrient
-");
+    std::fprintf(stderr, "--editor takes pasture, crop, water or nutrient\n");
     return 2;
   }
   verda::TVDFrmOptions options(variant);

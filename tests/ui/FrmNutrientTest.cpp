@@ -395,7 +395,9 @@ TEST_F(FrmNutrientTest, DamagedSetFileIsReported) {
     prompter.ChooseFileNext(QString::fromStdString(outside));
     Click(*e, "Import");
     ASSERT_EQ(prompter.Messages().size(), before + 2);
-    EXPECT_EQ(prompter.Messages().back().Text, "Error opening Nutrient file");
+    // The message, then what the reader found.
+    EXPECT_TRUE(prompter.Messages().back().Text.startsWith("Error opening Nutrient file\n\r"))
+        << prompter.Messages().back().Text.toStdString();
     EXPECT_EQ(prompter.FileRequests.back().Filter, "Nutrient file (*.nux);;All files (*)");
     EXPECT_TRUE(e->Nutrient().Params() == shown);
     EXPECT_FALSE(e->Dirty());

@@ -27,6 +27,15 @@
 #include "ui/main/ResultsGrid.h"
 #include "ui/pages/BiophysicsPage.h"
 #include "ui/pages/ClimatePage.h"
+#include "ui/pages/ManagementPage.h"
+#include "ui/pages/OverviewPage.h"
+#include "ui/pages/management/FeedManagementPanel.h"
+#include "ui/pages/management/MultiCropPanel.h"
+#include "ui/pages/management/MultiCutPanel.h"
+#include "ui/pages/management/MultiGrazePanel.h"
+#include "ui/pages/management/StockNumbersPanel.h"
+#include "ui/pages/management/StockSetPanel.h"
+#include "ui/pages/management/SupplementPanel.h"
 #include "ui/pages/PaddocksPage.h"
 
 namespace verda::ui {
@@ -51,12 +60,6 @@ QWidget* Scrolled(QWidget* page) {
   return area;
 }
 
-QWidget* FarmPage(const QString& caption) {
-  auto* page = new QWidget;
-  page->setObjectName(caption);
-  page->setAccessibleName(caption);
-  return page;
-}
 
 }  // namespace
 
@@ -203,14 +206,28 @@ void TFrmVerda::BuildPages() {
   });
   FClimatePage = new TClimatePage;
   FPaddocksPage = new TPaddocksPage;
+  FManagementPage = new TManagementPage;
+  auto* stockSet = new TStockSetPanel;
+  FManagementPage->SetPanel(mnStockSet, stockSet);
+  FManagementPage->SetPanel(mnSupplement, new TSupplementPanel);
+  FManagementPage->SetPanel(mnFeedManagement, new TFeedManagementPanel);
+  FManagementPage->SetPanel(mnMultiGraze, new TMultiGrazePanel);
+  FManagementPage->SetPanel(mnMultiCut, new TMultiCutPanel);
+  FManagementPage->SetPanel(mnMultiCrop, new TMultiCropPanel);
+  FManagementPage->SetPanel(mnStockNumbers, new TStockNumbersPanel);
+  // Mobs of another category have other stock options, numbers and feed plans.
+  connect(stockSet, &TStockSetPanel::MobsRebuilt, this, [this] { FManagementPage->ToControls(); });
+  FOverviewPage = new TOverviewPage;
+  connect(FOverviewPage, &TOverviewPage::BlockClicked, this, &TFrmVerda::OverviewBlockClicked);
   FBiophysicsPage = new TBiophysicsPage;
   for (int p = 0; p < pgCount; ++p) {
     switch (p) {
+      case pgOverview: FPages->addWidget(Scrolled(FOverviewPage)); break;
       case pgSimulation: FPages->addWidget(FPageSimulation); break;
       case pgClimate: FPages->addWidget(Scrolled(FClimatePage)); break;
       case pgPaddocks: FPages->addWidget(Scrolled(FPaddocksPage)); break;
+      case pgManagement: FPages->addWidget(Scrolled(FManagementPage)); break;
       case pgBiophysics: FPages->addWidget(FBiophysicsPage); break;
-      default: FPages->addWidget(FarmPage(PageCaptions[p])); break;
     }
   }
   setCentralWidget(FPages);
@@ -219,6 +236,7 @@ void TFrmVerda::BuildPages() {
   connect(FClimatePage, &TClimatePage::Changed, this, [this] { SetDirty(true); });
   connect(FClimatePage, &TClimatePage::ClimateReset, this, [this] { FSimRun = false; });
   connect(FPaddocksPage, &TPaddocksPage::Changed, this, [this] { SetDirty(true); });
+  connect(FManagementPage, &TManagementPage::Changed, this, [this] { SetDirty(true); });
   connect(FBiophysicsPage, &TBiophysicsPage::PastureClicked, this, [this] { PlantEditorCommand(pkPasture); });
   connect(FBiophysicsPage, &TBiophysicsPage::CropClicked, this, [this] { PlantEditorCommand(pkCrop); });
   connect(FBiophysicsPage, &TBiophysicsPage::WaterClicked, this, &TFrmVerda::WaterEditorCommand);
@@ -234,6 +252,8 @@ TMainPage TFrmVerda::ShownPage() const { return static_cast<TMainPage>(FPages->c
 
 void TFrmVerda::ShowPage(TMainPage page) {
   FPageButtons->button(page)->setChecked(true);
+  // Leaving the Management page takes its settings (the stock ones among them) into the simulation.
+  if (FFormSet && FPages->currentIndex() == pgManagement && page != pgManagement) FManagementPage->FromControls();
   if (FPages->currentIndex() != page) FPages->setCurrentIndex(page);
 }
 
@@ -291,6 +311,8 @@ void TFrmVerda::RefillPages() {
   FPaddocksPage->Attach(*FKWsim, *FFrmOptions);
   FPaddocksPage->SetPdkEdit(pdk_edit);
   FPaddocksPage->ToControls();
+  FManagementPage->Attach(*FKWsim, *FFrmOptions);
+  FManagementPage->ToControls();
   FFormSet = true;
 }
 
@@ -329,6 +351,31 @@ void TFrmVerda::MovePagesToSim() {
   FPageSimulation->FromControls(*FKWsim);
   FClimatePage->FromControls();
   FPaddocksPage->FromControls();
+  FManagementPage->FromControls();
+}
+
+void TFrmVerda::ShowManagementNode(TManagementNode node) {
+  ShowPage(pgManagement);
+  FManagementPage->ShowNode(node);
+}
+
+// A block of the Overview leads to the page that edits it; a paddock's plants and soil open the
+// paddock simulated alone in single-paddock runs, otherwise the paddock being edited.
+void TFrmVerda::OverviewBlockClicked(int tag) {
+  switch (tag) {
+    case otSimulation: ShowPage(pgSimulation); break;
+    case otClimate: ShowPage(pgClimate); break;
+    case otPaddocks: ShowPage(pgPaddocks); break;
+    case otPlants:
+    case otSoil:
+      ShowPage(pgPaddocks);
+      FPaddocksPage->SetPdkEdit(FKWsim->Single_pdk_sim() ? FKWsim->Single_pdk() : FPaddocksPage->PdkEdit());
+      break;
+    case otStock: ShowManagementNode(mnStockSet); break;
+    case otStockNumbers: ShowManagementNode(mnStockNumbers); break;
+    case otStockFeeding: ShowManagementNode(mnFeedManagement); break;
+    default: break;
+  }
 }
 
 void TFrmVerda::showEvent(QShowEvent* event) {

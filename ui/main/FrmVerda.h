@@ -13,6 +13,7 @@
 #include "results/KWSimStorage.h"
 #include "results/VDGrStuff.h"
 #include "ui/main/RunWorker.h"
+#include "ui/pages/management/ManagementPanel.h"
 
 class QAction;
 class QButtonGroup;
@@ -23,6 +24,8 @@ namespace verda::ui {
 
 class TBiophysicsPage;
 class TClimatePage;
+class TManagementPage;
+class TOverviewPage;
 class TPageSimulation;
 class TPaddocksPage;
 class TResultsGrid;
@@ -47,6 +50,11 @@ class TFrmVerda : public QMainWindow {
   TMainPage ShownPage() const;
   TPageSimulation& PageSimulation() { return *FPageSimulation; }
   TResultsGrid& ResultsGrid() { return *FResultsGrid; }
+  TManagementPage& ManagementPage() { return *FManagementPage; }
+  // Shows the Management page with the node's panel (the Overview's blocks lead there).
+  void ShowManagementNode(TManagementNode node);
+  TOverviewPage& OverviewPage() { return *FOverviewPage; }
+  TPaddocksPage& PaddocksPage() { return *FPaddocksPage; }
   TGrStuff& GrStuff() { return FGrStuff; }
   QWidget* Page(TMainPage page) const;
   QButtonGroup* PageButtons() const { return FPageButtons; }
@@ -71,6 +79,7 @@ class TFrmVerda : public QMainWindow {
   void BuildPages();
   void RestorePosition();
   void ShowPage(TMainPage page);
+  void OverviewBlockClicked(int tag);
 
   // File commands.
   bool AskSaveChanges();
@@ -133,6 +142,8 @@ class TFrmVerda : public QMainWindow {
   TPageSimulation* FPageSimulation = nullptr;
   TClimatePage* FClimatePage = nullptr;
   TPaddocksPage* FPaddocksPage = nullptr;
+  TManagementPage* FManagementPage = nullptr;
+  TOverviewPage* FOverviewPage = nullptr;
   TBiophysicsPage* FBiophysicsPage = nullptr;
   TResultsGrid* FResultsGrid = nullptr;
   QMenu* FReopenMenu = nullptr;

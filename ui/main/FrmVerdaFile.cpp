@@ -9,6 +9,7 @@
 #include "ui/main/FrmVerda.h"
 #include "ui/main/PageSimulation.h"
 #include "ui/main/ResultsGrid.h"
+#include "ui/pages/ManagementPage.h"
 
 namespace verda::ui {
 
@@ -61,6 +62,7 @@ void TFrmVerda::NewSimulation() {
   FResultsGrid->ShowResults(nullptr);
   RefillPages();
   FFileName = QString::fromStdString(FFrmOptions->UntitledFileName());
+  FManagementPage->ShowNode(mnStockSet);
   ShowPage(pgOverview);
   SetDirty(false);
 }
