@@ -174,6 +174,10 @@ void TKWsim::TakeFrom(TKWsim& source) {
   }
 }
 
+std::unique_ptr<TKWsim> TKWsim::ToOpenFileInto(Integer Model) {
+  return std::unique_ptr<TKWsim>(new TKWsim(Model, false));
+}
+
 std::unique_ptr<TKWsim> TKWsim::ReadCopyOf(const TKWsim& sim) {
   std::unique_ptr<TKWsim> copy(new TKWsim(sim.FModel, false));
   copy->AssignAllButPaddocks(sim);

@@ -28,6 +28,9 @@ class TKWsim : public TKWclass {
   TKWsim& operator=(const TKWsim&) = delete;
 
   void Assign(const TKWclass* source) override;
+  // A farm of the variant's defaults for a simulation file to be opened into: not initialised for a
+  // run, which every run does first.
+  static std::unique_ptr<TKWsim> ToOpenFileInto(Integer Model);
   // What a file is read into before it replaces sim: sim's settings, animals and schedules with
   // new paddocks, each of which the reader replaces; not initialised for a run.
   static std::unique_ptr<TKWsim> ReadCopyOf(const TKWsim& sim);
