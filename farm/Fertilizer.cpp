@@ -2,7 +2,12 @@
 
 namespace verda {
 
-TFertilizer::TFertilizer() { TFertilizer::SetDefs(); }
+// The parameters start cleared by their initialiser, so the schedule's large calendar of dates is
+// not cleared a second time.
+TFertilizer::TFertilizer() {
+  TKWclass::SetDefs();
+  SetDefaultParams();
+}
 
 void TFertilizer::Assign(const TKWclass* source) {
   TKWclass::Assign(source);
@@ -16,6 +21,10 @@ void TFertilizer::Assign(const TKWclass* source) {
 void TFertilizer::SetDefs() {
   TKWclass::SetDefs();
   FParams = TFertParams{};
+  SetDefaultParams();
+}
+
+void TFertilizer::SetDefaultParams() {
   FParams.FertOption = foSoilTest;
   FParams.Implement = false;
   FParams.Amount[csNO3] = 0;

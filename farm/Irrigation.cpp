@@ -2,7 +2,12 @@
 
 namespace verda {
 
-TIrrigation::TIrrigation() { TIrrigation::SetDefs(); }
+// The parameters start cleared by their initialiser, so the schedule's large calendar of dates is
+// not cleared a second time.
+TIrrigation::TIrrigation() {
+  TKWclass::SetDefs();
+  SetDefaultParams();
+}
 
 void TIrrigation::Assign(const TKWclass* source) {
   TKWclass::Assign(source);
@@ -16,6 +21,10 @@ void TIrrigation::Assign(const TKWclass* source) {
 void TIrrigation::SetDefs() {
   TKWclass::SetDefs();
   FParams = TIrrigParams{};
+  SetDefaultParams();
+}
+
+void TIrrigation::SetDefaultParams() {
   FParams.IrrigOption = ioRainDeficit;
   FParams.Implement = false;
   FParams.Amount = 50;

@@ -82,6 +82,8 @@ class TIrrigation : public TKWclass {
  private:
   // The rule fires today; entry is the dated list's entry for rule 5, else 0.
   bool Trigger(Integer& entry) const;
+  // The default values of cleared parameters.
+  void SetDefaultParams();
 
   TIrrigParams FParams{};
   TIrrigEnv FEnv{};

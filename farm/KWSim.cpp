@@ -6,7 +6,9 @@
 
 namespace verda {
 
-TKWsim::TKWsim(Integer Model) : FModel(Model) {
+TKWsim::TKWsim(Integer Model) : TKWsim(Model, true) {}
+
+TKWsim::TKWsim(Integer Model, bool initialise) : FModel(Model) {
   FClimate = std::make_unique<TClimate>();
   for (int p = 1; p <= MaxPaddocks; ++p) {
     FPaddocks[p] = std::make_unique<TKWPaddock>();
@@ -24,7 +26,7 @@ TKWsim::TKWsim(Integer Model) : FModel(Model) {
   FNoAnimals_init[3][1] = 30;
   TKWsim::SetDefs();
   if (FModel == 0 || FModel == 2) FNuRemoved = 0.2f;
-  TKWsim::Init();
+  if (initialise) TKWsim::Init();
 }
 
 TKWsim::~TKWsim() = default;
@@ -143,66 +145,7 @@ void TKWsim::Assign(const TKWclass* source) {
   TKWclass::Assign(source);
   const auto* src = dynamic_cast<const TKWsim*>(source);
   if (src == nullptr || src == this) return;
-  FDates = src->FDates;
-  FSimDay = src->FSimDay;
-  FSimWeek = src->FSimWeek;
-  FSimMonth = src->FSimMonth;
-  FSimDayOfMonth = src->FSimDayOfMonth;
-  FSimYear = src->FSimYear;
-  FSimLastDayOfMonth = src->FSimLastDayOfMonth;
-  FManOption = src->FManOption;
-  FManOption_stock = src->FManOption_stock;
-  FNoLayers = src->FNoLayers;
-  FSingle_pdk_sim = src->FSingle_pdk_sim;
-  FCrop_sim = src->FCrop_sim;
-  FAnimalSim = src->FAnimalSim;
-  FNoAnimals_init = src->FNoAnimals_init;
-  FNoAnimals = src->FNoAnimals;
-  FIncludeAnimalGrowth = src->FIncludeAnimalGrowth;
-  FImplementAnimalSysNo = src->FImplementAnimalSysNo;
-  FSP_CutParams = src->FSP_CutParams;
-  FSP_CropParams = src->FSP_CropParams;
-  FSP_GrazeParams = src->FSP_GrazeParams;
-  FMP_GrazeParams_array = src->FMP_GrazeParams_array;
-  FMP_GrazeParams = src->FMP_GrazeParams;
-  FMP_implement_phase = src->FMP_implement_phase;
-  FMP_phase = src->FMP_phase;
-  change_MP_phase = src->change_MP_phase;
-  FMP_HoldingPdk = src->FMP_HoldingPdk;
-  FMP_CutParams = src->FMP_CutParams;
-  FMP_CurrentGrazePdk = src->FMP_CurrentGrazePdk;
-  FMP_DaysOnPdk = src->FMP_DaysOnPdk;
-  reset_MPgraze = src->reset_MPgraze;
-  crop_growing = src->crop_growing;
-  crop_grazing = src->crop_grazing;
-  crop_days_since_sowing = src->crop_days_since_sowing;
-  FCropGrazeParams = src->FCropGrazeParams;
-  FCropGrazePdk = src->FCropGrazePdk;
-  FFireParams = src->FFireParams;
-  FNuRemoved = src->FNuRemoved;
-  FImplementPaddock = src->FImplementPaddock;
-  FNoPaddocks = src->FNoPaddocks;
-  FSingle_pdk = src->FSingle_pdk;
-  FSP_RG_DaysOnPdk = src->FSP_RG_DaysOnPdk;
-  FAnimalsOnPdk = src->FAnimalsOnPdk;
-  FRotationRelease = src->FRotationRelease;
-  FReleaseDays = src->FReleaseDays;
-  FCutAllocateDays = src->FCutAllocateDays;
-  FDaysSinceApp_Fert = src->FDaysSinceApp_Fert;
-  FDaysSinceApp_Irrig = src->FDaysSinceApp_Irrig;
-  FAllocateToCut = src->FAllocateToCut;
-  pdk_order = src->pdk_order;
-  FConc = src->FConc;
-  FMR = src->FMR;
-  FForage = src->FForage;
-  FAnimalSystems = src->FAnimalSystems;
-  Fan_no_tot = src->Fan_no_tot;
-  FGHGfactors = src->FGHGfactors;
-  ImplementFert_ = src->ImplementFert_;
-  ImplementIrrig_ = src->ImplementIrrig_;
-  ImplementNI_ = src->ImplementNI_;
-  FBulkNuTest = src->FBulkNuTest;
-  FBulkNuApp = src->FBulkNuApp;
+  AssignSettings(*src);
   for (int p = 1; p <= MaxPaddocks; ++p) {
     auto paddock = std::make_unique<TKWPaddock>();
     paddock->SetClimate(FClimate.get());
@@ -210,9 +153,117 @@ void TKWsim::Assign(const TKWclass* source) {
     paddock->SetClimate(FClimate.get());
     FPaddocks[p] = std::move(paddock);
   }
+  AssignAnimalsAndSupplements(*src);
+  AssignSchedules(*src);
+}
+
+void TKWsim::TakeFrom(TKWsim& source) {
+  TKWclass::Assign(&source);
+  if (&source == this) return;
+  AssignSettings(source);
+  for (int p = 1; p <= MaxPaddocks; ++p) {
+    std::swap(FPaddocks[p], source.FPaddocks[p]);
+    FPaddocks[p]->SetClimate(FClimate.get());
+    source.FPaddocks[p]->SetClimate(source.FClimate.get());
+  }
+  AssignAnimalsAndSupplements(source);
+  for (int i = 1; i <= MaxSchedules; ++i) {
+    std::swap(FFertilizer[i], source.FFertilizer[i]);
+    std::swap(FIrrigation[i], source.FIrrigation[i]);
+    std::swap(FNitrifInhib[i], source.FNitrifInhib[i]);
+  }
+}
+
+std::unique_ptr<TKWsim> TKWsim::ToOpenFileInto(Integer Model) {
+  return std::unique_ptr<TKWsim>(new TKWsim(Model, false));
+}
+
+std::unique_ptr<TKWsim> TKWsim::ReadCopyOf(const TKWsim& sim) {
+  std::unique_ptr<TKWsim> copy(new TKWsim(sim.FModel, false));
+  copy->AssignAllButPaddocks(sim);
+  return copy;
+}
+
+void TKWsim::AssignAllButPaddocks(const TKWsim& source) {
+  TKWclass::Assign(&source);
+  if (&source == this) return;
+  AssignSettings(source);
+  AssignAnimalsAndSupplements(source);
+  AssignSchedules(source);
+}
+
+void TKWsim::ReplacePaddock(Integer pdk_no, std::unique_ptr<TKWPaddock> paddock) {
+  paddock->SetClimate(FClimate.get());
+  FPaddocks[pdk_no] = std::move(paddock);
+}
+
+void TKWsim::AssignSettings(const TKWsim& src) {
+  FDates = src.FDates;
+  FSimDay = src.FSimDay;
+  FSimWeek = src.FSimWeek;
+  FSimMonth = src.FSimMonth;
+  FSimDayOfMonth = src.FSimDayOfMonth;
+  FSimYear = src.FSimYear;
+  FSimLastDayOfMonth = src.FSimLastDayOfMonth;
+  FManOption = src.FManOption;
+  FManOption_stock = src.FManOption_stock;
+  FNoLayers = src.FNoLayers;
+  FSingle_pdk_sim = src.FSingle_pdk_sim;
+  FCrop_sim = src.FCrop_sim;
+  FAnimalSim = src.FAnimalSim;
+  FNoAnimals_init = src.FNoAnimals_init;
+  FNoAnimals = src.FNoAnimals;
+  FIncludeAnimalGrowth = src.FIncludeAnimalGrowth;
+  FImplementAnimalSysNo = src.FImplementAnimalSysNo;
+  FSP_CutParams = src.FSP_CutParams;
+  FSP_CropParams = src.FSP_CropParams;
+  FSP_GrazeParams = src.FSP_GrazeParams;
+  FMP_GrazeParams_array = src.FMP_GrazeParams_array;
+  FMP_GrazeParams = src.FMP_GrazeParams;
+  FMP_implement_phase = src.FMP_implement_phase;
+  FMP_phase = src.FMP_phase;
+  change_MP_phase = src.change_MP_phase;
+  FMP_HoldingPdk = src.FMP_HoldingPdk;
+  FMP_CutParams = src.FMP_CutParams;
+  FMP_CurrentGrazePdk = src.FMP_CurrentGrazePdk;
+  FMP_DaysOnPdk = src.FMP_DaysOnPdk;
+  reset_MPgraze = src.reset_MPgraze;
+  crop_growing = src.crop_growing;
+  crop_grazing = src.crop_grazing;
+  crop_days_since_sowing = src.crop_days_since_sowing;
+  FCropGrazeParams = src.FCropGrazeParams;
+  FCropGrazePdk = src.FCropGrazePdk;
+  FFireParams = src.FFireParams;
+  FNuRemoved = src.FNuRemoved;
+  FImplementPaddock = src.FImplementPaddock;
+  FNoPaddocks = src.FNoPaddocks;
+  FSingle_pdk = src.FSingle_pdk;
+  FSP_RG_DaysOnPdk = src.FSP_RG_DaysOnPdk;
+  FAnimalsOnPdk = src.FAnimalsOnPdk;
+  FRotationRelease = src.FRotationRelease;
+  FReleaseDays = src.FReleaseDays;
+  FCutAllocateDays = src.FCutAllocateDays;
+  FDaysSinceApp_Fert = src.FDaysSinceApp_Fert;
+  FDaysSinceApp_Irrig = src.FDaysSinceApp_Irrig;
+  FAllocateToCut = src.FAllocateToCut;
+  pdk_order = src.pdk_order;
+  FConc = src.FConc;
+  FMR = src.FMR;
+  FForage = src.FForage;
+  FAnimalSystems = src.FAnimalSystems;
+  Fan_no_tot = src.Fan_no_tot;
+  FGHGfactors = src.FGHGfactors;
+  ImplementFert_ = src.ImplementFert_;
+  ImplementIrrig_ = src.ImplementIrrig_;
+  ImplementNI_ = src.ImplementNI_;
+  FBulkNuTest = src.FBulkNuTest;
+  FBulkNuApp = src.FBulkNuApp;
+}
+
+void TKWsim::AssignAnimalsAndSupplements(const TKWsim& src) {
   for (int n = 1; n <= MaxAnimalSystems; ++n) {
-    auto mob = std::make_unique<TKWanimal>(src->FAnimals[n]->AnimalType());
-    mob->Assign(src->FAnimals[n].get());
+    auto mob = std::make_unique<TKWanimal>(src.FAnimals[n]->AnimalType());
+    mob->Assign(src.FAnimals[n].get());
     FAnimals[n] = std::move(mob);
   }
   // A mob's copy keeps the supplements but not the energy factors derived from them: handing the
@@ -220,10 +271,13 @@ void TKWsim::Assign(const TKWclass* source) {
   SetConc(FConc);
   SetMR(FMR);
   SetForage(FForage);
+}
+
+void TKWsim::AssignSchedules(const TKWsim& src) {
   for (int i = 1; i <= MaxSchedules; ++i) {
-    FFertilizer[i]->Assign(src->FFertilizer[i].get());
-    FIrrigation[i]->Assign(src->FIrrigation[i].get());
-    FNitrifInhib[i]->Assign(src->FNitrifInhib[i].get());
+    FFertilizer[i]->Assign(src.FFertilizer[i].get());
+    FIrrigation[i]->Assign(src.FIrrigation[i].get());
+    FNitrifInhib[i]->Assign(src.FNitrifInhib[i].get());
   }
 }
 

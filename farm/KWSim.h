@@ -28,6 +28,17 @@ class TKWsim : public TKWclass {
   TKWsim& operator=(const TKWsim&) = delete;
 
   void Assign(const TKWclass* source) override;
+  // A farm of the variant's defaults for a simulation file to be opened into: not initialised for a
+  // run, which every run does first.
+  static std::unique_ptr<TKWsim> ToOpenFileInto(Integer Model);
+  // What a file is read into before it replaces sim: sim's settings, animals and schedules with
+  // new paddocks, each of which the reader replaces; not initialised for a run.
+  static std::unique_ptr<TKWsim> ReadCopyOf(const TKWsim& sim);
+  // Puts paddock into slot pdk_no in place of the one there, attached to this farm's climate.
+  void ReplacePaddock(Integer pdk_no, std::unique_ptr<TKWPaddock> paddock);
+  // What Assign gives, but the paddocks and the schedules are exchanged with source instead of
+  // copied (source keeps this farm's former ones); each paddock is attached to its new farm's climate.
+  void TakeFrom(TKWsim& source);
   void SetDefs() override;
   void SetVDOptions(const TVDOptions& value) override;
   void Init() override;
@@ -227,6 +238,12 @@ class TKWsim : public TKWclass {
     using TStepRef = std::remove_reference_t<Step>;
     FWorkers->Run(list, count, [](void* s, int p) { (*static_cast<TStepRef*>(s))(p); }, &step);
   }
+
+  TKWsim(Integer Model, bool initialise);
+  void AssignAllButPaddocks(const TKWsim& source);
+  void AssignSettings(const TKWsim& src);
+  void AssignAnimalsAndSupplements(const TKWsim& src);
+  void AssignSchedules(const TKWsim& src);
 
   std::unique_ptr<TClimate> FClimate;
   std::unique_ptr<TPaddockWorkers> FWorkers;  // started by Init for a farm of several paddocks

@@ -132,9 +132,10 @@ static TSimFileResult ReadSimulationFile(const std::filesystem::path& fileName, 
     result.Messages.push_back("This is a simulation file for " + program + "." + MsgBreak +
                               "Animal selection will not be read.");
 
-  // Everything is read into a copy first, so that a file that fails part way changes nothing.
-  auto fresh = std::make_unique<TKWsim>(sim.Model());
-  fresh->Assign(&sim);
+  // Everything is read into a copy first, so that a file that fails part way changes nothing. The
+  // copy takes each paddock from the file (a slot the file leaves out gets a new paddock), so the
+  // simulation's own paddocks are not copied into it.
+  const std::unique_ptr<TKWsim> fresh = TKWsim::ReadCopyOf(sim);
   fresh->Climate().SetParams(sim.Climate().Params());
   TClimateSource source = climate;
   struct TSlotProps {
@@ -152,18 +153,17 @@ static TSimFileResult ReadSimulationFile(const std::filesystem::path& fileName, 
       LoadClimateFileFromXML(outer.child("ClimateFile"), source);
     }
     for (Integer i = 1; i <= MaxPaddocks; ++i) {
-      TKWPaddock paddock;
-      paddock.SetClimate(&fresh->Climate());
+      auto paddock = std::make_unique<TKWPaddock>();
+      paddock->SetClimate(&fresh->Climate());
       if (pugi::xml_node e = root.child(("kwPaddock" + std::to_string(i)).c_str())) {
         TFileProps paddockProps = props;
         TSlotProps& sp = setProps[i];
         // A paddock without one of its sections is refused: keeping the paddock the program held
         // before would mix two files.
-        if (LoadPaddockFromXML(e, paddockProps, sp.Plants, paddock, sp.Nutrient, sp.Water) != psOK)
+        if (LoadPaddockFromXML(e, paddockProps, sp.Plants, *paddock, sp.Nutrient, sp.Water) != psOK)
           throw EConvertError(e.path() + ": " + MissingPaddockSection(e));
       }
-      fresh->Paddock(i).Assign(&paddock);
-      fresh->Paddock(i).SetClimate(&fresh->Climate());
+      fresh->ReplacePaddock(i, std::move(paddock));
     }
     if (pugi::xml_node e = root.child(kwAnimalElement); readStock && e) {
       TKWanimal animal;
@@ -200,7 +200,8 @@ static TSimFileResult ReadSimulationFile(const std::filesystem::path& fileName, 
   }
   for (const std::string& m : report.Messages()) result.Messages.push_back(m);
 
-  sim.Assign(fresh.get());
+  // The read copy's paddocks and schedules move into place instead of being copied back.
+  sim.TakeFrom(*fresh);
   sim.Climate().SetParams(fresh->Climate().Params());
   sim.SetVDOptions(fresh->VDOptions());
 

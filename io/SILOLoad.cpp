@@ -19,10 +19,14 @@ bool FileExists(const std::filesystem::path& p) {
 
 TSILOLoadResult LoadSILOClimate(TClimate& climate, const std::filesystem::path& fileName,
                                 const std::filesystem::path& fallbackFolder) {
-  TClimateParams params = climate.Params();
-  params.WS_const = true;
-  params.CO2_const = true;
-  climate.SetParams(params);
+  // Parameters already constant are left alone: writing them would clear the store's mark and
+  // make the reader parse and derive an unchanged file again.
+  if (!climate.Params().WS_const || !climate.Params().CO2_const) {
+    TClimateParams params = climate.Params();
+    params.WS_const = true;
+    params.CO2_const = true;
+    climate.SetParams(params);
+  }
 
   TSILOLoadResult r;
   r.FileName = fileName;

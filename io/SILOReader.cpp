@@ -149,6 +149,16 @@ constexpr auto ValueOfField = [] {
   return slots;
 }();
 
+// Spaces and tabs separate the fields of a data line; one table look-up a character.
+constexpr auto FieldSeparators = [] {
+  std::array<bool, 256> separators{};
+  separators[static_cast<unsigned char>(' ')] = true;
+  separators[static_cast<unsigned char>('\t')] = true;
+  return separators;
+}();
+
+bool IsFieldSeparator(char c) { return FieldSeparators[static_cast<unsigned char>(c)]; }
+
 // Fields 4, 6, 8, 12, 14 and 18 of exactly FieldCount whitespace-separated fields, converted to
 // the store's units. A line with a field more or less than the heading would shift every later
 // value into the wrong column, so it is refused. problem says which field failed. The line is
@@ -159,10 +169,10 @@ bool ParseDay(std::string_view line, TSILODay& day, std::string& problem) {
   const char* p = line.data();
   const char* const end = p + line.size();
   for (;;) {
-    while (p != end && (*p == ' ' || *p == '\t')) ++p;
+    while (p != end && IsFieldSeparator(*p)) ++p;
     if (p == end) break;
     const char* const start = p;
-    while (p != end && *p != ' ' && *p != '\t') ++p;
+    while (p != end && !IsFieldSeparator(*p)) ++p;
     ++count;
     if (count <= FieldCount && ValueOfField[count] >= 0)
       texts[ValueOfField[count]] = std::string_view(start, static_cast<std::size_t>(p - start));
@@ -197,8 +207,25 @@ bool ParseDay(std::string_view line, TSILODay& day, std::string& problem) {
 
 bool ReadWholeFile(const std::filesystem::path& fileName, std::string& text) {
   if (!InputTooLarge(fileName, TInputKind::SILOClimate).empty()) return false;
-  std::ifstream in(fileName, std::ios::binary);
+  std::ifstream in(fileName, std::ios::binary | std::ios::ate);
   if (!in) return false;
+  // A regular file is read in one piece; anything else through the stream's buffer.
+  std::error_code ec;
+  if (const std::streamoff size = in.tellg(); size >= 0 && std::filesystem::is_regular_file(fileName, ec)) {
+    std::string whole(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    try {
+      if (in.read(whole.data(), size) && in.gcount() == size && in.peek() == std::char_traits<char>::eof()) {
+        text = std::move(whole);
+        return true;
+      }
+    } catch (const std::ios_base::failure&) {
+      return false;
+    }
+    in.clear();
+    in.seekg(0);
+    if (!in) return false;
+  }
   std::ostringstream buffer;
   buffer << in.rdbuf();
   if (in.bad()) return false;
@@ -219,11 +246,33 @@ std::mutex LastReadMutex;
 TLastRead LastRead;
 std::uint64_t StampCount = 0;
 
-// Leaves the store as a new read of text would; false when the store no longer
-// holds what the last read of this text put in it.
-bool KeepLastRead(TClimate& climate, const std::string& text) {
+// Whether the file holds exactly text, compared piece by piece as it is read; false for anything
+// but a regular file and for a file that cannot be read to its end.
+bool FileHolds(const std::filesystem::path& fileName, std::string_view text) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fileName, ec)) return false;
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) return false;
+  std::array<char, 16384> piece;
+  std::size_t done = 0;
+  try {
+    while (in) {
+      in.read(piece.data(), piece.size());
+      const auto got = static_cast<std::size_t>(in.gcount());
+      if (got > text.size() - done || text.compare(done, got, piece.data(), got) != 0) return false;
+      done += got;
+    }
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
+  return !in.bad() && done == text.size();
+}
+
+// Leaves the store as a new read of the file would when the store still holds what the last read
+// put in it and the file still holds the text that read came from; false otherwise.
+bool KeepLastRead(TClimate& climate, const std::filesystem::path& fileName) {
   const std::lock_guard lock(LastReadMutex);
-  if (climate.SourceStamp() == 0 || climate.SourceStamp() != LastRead.Stamp || text != LastRead.Text)
+  if (climate.SourceStamp() == 0 || climate.SourceStamp() != LastRead.Stamp || !FileHolds(fileName, LastRead.Text))
     return false;
   climate.SetToday(LastRead.LastDay);
   return true;
@@ -283,13 +332,13 @@ bool ParseSILOText(std::string_view text, TSILOData& data, std::string* problem)
 }
 
 Integer ReadSILOFile(TClimate& climate, const std::filesystem::path& fileName, std::string* problem) {
+  // The window reads the file again at every run: unchanged text into an unchanged store is kept.
+  if (KeepLastRead(climate, fileName)) return SummaryResult(climate);
   std::string text;
   if (!ReadWholeFile(fileName, text)) {
     if (problem != nullptr) *problem = "the file cannot be read";
     return SILOReadFailed;
   }
-  // The window reads the file again at every run: unchanged text into an unchanged store is kept.
-  if (KeepLastRead(climate, text)) return SummaryResult(climate);
   TSILOData data;
   if (!ParseSILOText(text, data, problem)) return SILOReadFailed;
 

@@ -2,6 +2,9 @@
 #include "model/Climate.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
 #include <numbers>
 
 #include "model/KWMath.h"
@@ -18,7 +21,22 @@ TClimateDates WithCompleteYears(const TClimateDates& dates) {
   return r;
 }
 
-TClimate::TClimate() : FDays(std::make_unique<TClimateDays>()) { SetParams(TClimateParams{}); }
+namespace {
+
+static_assert(std::is_trivially_copyable_v<TClimateDays> && std::is_trivially_destructible_v<TClimateDays>,
+              "the days of a climate are plain numbers that zero bytes make empty");
+
+TClimateDaysPtr NewClimateDays() {
+  void* bytes = std::calloc(1, sizeof(TClimateDays));
+  if (bytes == nullptr) throw std::bad_alloc();
+  return TClimateDaysPtr(static_cast<TClimateDays*>(bytes));
+}
+
+}  // namespace
+
+void TFreeClimateDays::operator()(TClimateDays* days) const { std::free(days); }
+
+TClimate::TClimate() : FDays(NewClimateDays()) { SetParams(TClimateParams{}); }
 
 TClimate::TClimate(const TClimate& other)
     : FClimateSet(other.FClimateSet),
@@ -29,7 +47,7 @@ TClimate::TClimate(const TClimate& other)
       Fdoy(other.Fdoy),
       FSlot(other.FSlot),
       FPatm(other.FPatm),
-      FDays(std::make_unique<TClimateDays>(*other.FDays)),
+      FDays(NewClimateDays()),
       FDayLength(other.FDayLength),
       FIpNoon(other.FIpNoon),
       FIpMean(other.FIpMean),
@@ -37,7 +55,9 @@ TClimate::TClimate(const TClimate& other)
       FSinSolarElevation(other.FSinSolarElevation),
       FSummary(other.FSummary),
       FSourceStamp(other.FSourceStamp),
-      FRandom(other.FRandom) {}
+      FRandom(other.FRandom) {
+  *FDays = *other.FDays;
+}
 
 TClimate& TClimate::operator=(const TClimate& other) {
   if (this == &other) return *this;

@@ -25,6 +25,13 @@ struct TClimateDays {
   TClimateDayArray<TSubDayArrayS> FRainSubDay;
 };
 
+// The days are taken zeroed from the allocator: a store of this size comes as fresh zero pages,
+// so building a climate does not write its ten megabytes of empty days.
+struct TFreeClimateDays {
+  void operator()(TClimateDays* days) const;
+};
+using TClimateDaysPtr = std::unique_ptr<TClimateDays, TFreeClimateDays>;
+
 class TClimate {
  public:
   TClimate();
@@ -134,7 +141,7 @@ class TClimate {
   Integer Fdoy = 1;
   Integer FSlot = 0;  // Fcount when the store holds that day, else 0
   Single FPatm = 0;
-  std::unique_ptr<TClimateDays> FDays;
+  TClimateDaysPtr FDays;
   TDayOfYearArray<Integer> FDayLength{};
   TDayOfYearArray<Single> FIpNoon{};
   TDayOfYearArray<Single> FIpMean{};

@@ -16,7 +16,7 @@ std::string PrepareRun(const TRunSetupOptions& o, TRunSetup& setup) {
   // The run starts as the variant of its file unless told otherwise; a file of another variant then
   // follows that variant's rule for its stock, with its message.
   const int variant = o.Variant >= 0 ? o.Variant : VariantOfFile(o.Sim, 1);
-  setup.Sim = std::make_unique<TKWsim>(variant);
+  setup.Sim = o.Sim.empty() ? std::make_unique<TKWsim>(variant) : TKWsim::ToOpenFileInto(variant);
   TKWsim& sim = *setup.Sim;
 
   // A simulation file brings its own settings, dates and climate source.

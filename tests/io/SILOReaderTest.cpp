@@ -337,6 +337,34 @@ TEST_F(SILOReaderTest, ReadingAgainGivesWhatAFirstReadGives) {
   EXPECT_EQ(twice->GetTmx(), 35.5f);
 }
 
+TEST_F(SILOReaderTest, AFileThatGrewOrShrankSinceTheLastReadIsReadAgain) {
+  const std::string text = ReadText(test::FixtureDir() / "silo_small.txt");
+  std::vector<std::string> fewer = Lines(text);
+  while (!fewer.empty() && fewer.back().rfind("19010105", 0) != 0) fewer.pop_back();
+  ASSERT_FALSE(fewer.empty());
+  std::string sixth = fewer.back();
+  fewer.pop_back();
+  std::vector<std::string> more = fewer;
+  more.push_back(sixth);
+  sixth.replace(0, 8, "19010106");
+  sixth.replace(sixth.find(" 5-01-1901"), 10, " 6-01-1901");
+  more.push_back(sixth);
+  const struct {
+    const char* what;
+    std::string text;
+    TDateTime lastDay;
+  } cases[] = {{"a day fewer", Join(fewer), EncodeDate(1901, 1, 4)},
+               {"a day more", Join(more), EncodeDate(1901, 1, 6)}};
+  for (const auto& c : cases) {
+    const fs::path file = Write("climate.txt", text);
+    auto climate = std::make_unique<TClimate>();
+    ASSERT_EQ(ReadSILOFile(*climate, file), SILOReadNoSummary) << c.what;
+    ASSERT_EQ(climate->Dates().dt_end, EncodeDate(1901, 1, 5)) << c.what;
+    ASSERT_EQ(ReadSILOFile(*climate, Write("climate.txt", c.text)), SILOReadNoSummary) << c.what;
+    EXPECT_EQ(climate->Dates().dt_end, c.lastDay) << c.what;
+  }
+}
+
 TEST_F(SILOReaderTest, RealRecord) {
   if (test::SharedDataDir().empty()) GTEST_SKIP() << "shared climate records absent";
   auto c = std::make_unique<TClimate>();

@@ -16,6 +16,7 @@
 #include "io/AnalysisDefaults.h"
 #include "ui/widgets/GraphWidget.h"
 #include "ui/widgets/ISpinEdit.h"
+#include "ui/pages/PageParts.h"
 #include "ui/widgets/SSpinEdit.h"
 
 namespace verda::ui {
@@ -34,16 +35,10 @@ constexpr TGraphText GraphTexts[3] = {
 }  // namespace
 
 TSSpinEdit* TOrganicMatterPage::Number(const QString& caption, double min, double max, double step, double value) {
-  auto* e = new TSSpinEdit(this);
-  e->setAccessibleName(caption);
-  e->SetMinValue(static_cast<Single>(min));
-  e->SetMaxValue(static_cast<Single>(max));
-  e->SetIncrement(static_cast<Single>(step));
+  auto* e = NewSSE(caption, static_cast<Single>(min), static_cast<Single>(max), static_cast<Single>(step), this);
   e->SetValue(static_cast<Single>(value));
   e->setMaximumWidth(120);
-  connect(e, &TSpinEditBase::OnExit, this, &TOrganicMatterPage::InputsChanged);
-  connect(e, &TSpinEditBase::OnUpClick, this, &TOrganicMatterPage::InputsChanged);
-  connect(e, &TSpinEditBase::OnDownClick, this, &TOrganicMatterPage::InputsChanged);
+  OnSpinEdit(e, this, &TOrganicMatterPage::InputsChanged);
   return e;
 }
 

@@ -10,6 +10,7 @@
 #include "io/AnalysisDefaults.h"
 #include "ui/widgets/GraphWidget.h"
 #include "ui/widgets/ISpinEdit.h"
+#include "ui/pages/PageParts.h"
 #include "ui/widgets/SSpinEdit.h"
 
 namespace verda::ui {
@@ -28,16 +29,10 @@ constexpr TGraphText GraphTexts[4] = {{"Dry weight", "t d.wt/ha"},
 }  // namespace
 
 TSSpinEdit* TRegrowthPage::Number(const QString& caption, double min, double max, double step, double value) {
-  auto* e = new TSSpinEdit(this);
-  e->setAccessibleName(caption);
-  e->SetMinValue(static_cast<Single>(min));
-  e->SetMaxValue(static_cast<Single>(max));
-  e->SetIncrement(static_cast<Single>(step));
+  auto* e = NewSSE(caption, static_cast<Single>(min), static_cast<Single>(max), static_cast<Single>(step), this);
   e->SetValue(static_cast<Single>(value));
   e->setMaximumWidth(120);
-  connect(e, &TSpinEditBase::OnExit, this, &TRegrowthPage::InputsChanged);
-  connect(e, &TSpinEditBase::OnUpClick, this, &TRegrowthPage::InputsChanged);
-  connect(e, &TSpinEditBase::OnDownClick, this, &TRegrowthPage::InputsChanged);
+  OnSpinEdit(e, this, &TRegrowthPage::InputsChanged);
   return e;
 }
 

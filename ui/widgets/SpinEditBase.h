@@ -39,4 +39,12 @@ class TSpinEditBase : public QAbstractSpinBox {
   void focusOutEvent(QFocusEvent* event) override;
 };
 
+// Calls handler when the user leaves the spin edit or presses one of its arrows.
+template <class Context, class F>
+void OnSpinEdit(TSpinEditBase* edit, Context* context, F handler) {
+  QObject::connect(edit, &TSpinEditBase::OnExit, context, handler);
+  QObject::connect(edit, &TSpinEditBase::OnUpClick, context, handler);
+  QObject::connect(edit, &TSpinEditBase::OnDownClick, context, handler);
+}
+
 }  // namespace verda::ui

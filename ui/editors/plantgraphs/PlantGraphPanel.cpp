@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/widgets/GraphWidget.h"
+#include "ui/pages/PageParts.h"
 #include "ui/widgets/SSpinEdit.h"
 
 namespace verda::ui {
@@ -54,16 +55,10 @@ TSSpinEdit* TPlantGraphPanel::AddInput(const QString& caption, double min, doubl
     FInputs = new QFormLayout;
     FColumn->addLayout(FInputs);
   }
-  auto* e = new TSSpinEdit(this);
-  e->setAccessibleName(caption);
-  e->SetMinValue(static_cast<Single>(min));
-  e->SetMaxValue(static_cast<Single>(max));
-  e->SetIncrement(static_cast<Single>(step));
+  auto* e = NewSSE(caption, static_cast<Single>(min), static_cast<Single>(max), static_cast<Single>(step), this);
   e->SetValue(static_cast<Single>(value));
   e->setMaximumWidth(120);
-  connect(e, &TSpinEditBase::OnExit, this, &TPlantGraphPanel::InputsChanged);
-  connect(e, &TSpinEditBase::OnUpClick, this, &TPlantGraphPanel::InputsChanged);
-  connect(e, &TSpinEditBase::OnDownClick, this, &TPlantGraphPanel::InputsChanged);
+  OnSpinEdit(e, this, &TPlantGraphPanel::InputsChanged);
   FInputs->addRow(caption, e);
   return e;
 }

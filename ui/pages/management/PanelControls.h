@@ -1,6 +1,6 @@
 // What the management panels share: the display factor of pasture masses, radio buttons named
 // after the option field they set, a day spin edit beside a month selector, paddock check lists,
-// and connecting a spin edit's leaving and arrows to a handler.
+// (a spin edit's leaving and arrows reach a handler through OnSpinEdit of the spin edits).
 #pragma once
 
 #include <QString>
@@ -40,13 +40,5 @@ void SizeToShownPage(QStackedWidget* stack);
 QListWidget* NewPaddockList(const QString& caption);
 bool PaddockChecked(const QListWidget* list, int pdk);
 void SetPaddockChecked(QListWidget* list, int pdk, bool checked);
-
-// Calls handler when the user leaves the spin edit or presses one of its arrows.
-template <class Spin, class F>
-void OnSpinEdit(Spin* edit, QObject* context, F handler) {
-  QObject::connect(edit, &Spin::OnExit, context, handler);
-  QObject::connect(edit, &Spin::OnUpClick, context, handler);
-  QObject::connect(edit, &Spin::OnDownClick, context, handler);
-}
 
 }  // namespace verda::ui

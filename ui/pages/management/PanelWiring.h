@@ -11,12 +11,7 @@
 namespace verda::ui {
 
 template <class F>
-void OnEdited(TSSpinEdit* e, QObject* context, F f) {
-  OnSpinEdit(e, context, f);
-}
-
-template <class F>
-void OnEdited(TISpinEdit* e, QObject* context, F f) {
+void OnEdited(TSpinEditBase* e, QObject* context, F f) {
   OnSpinEdit(e, context, f);
 }
 
