@@ -26,8 +26,8 @@ namespace {
 constexpr const char* Page1Texts[] = {
     "• Animal parameter sets can be defined for different animal characteristics.",
     "• When the parameter sets are saved they are available each time you run the program.",
-    "• You can also import and export parameter sets to file which allows you to share them  with other model "
-    "users.",
+    ("• You can also import and export parameter sets to file which allows you to share them  with other model "
+     "users."),
     "• System defaults cannot be deleted or overwritten.  Any changes are saved as a new parameter set."};
 
 QLabel* Wrapped(const QString& text, QWidget* parent) {
@@ -224,8 +224,10 @@ void TFrmAnimal::PlaceIllustrations() {
       {FGrowth, TIllustrationKind::Growth},       {FIntake, TIllustrationKind::Digestibility},
       {FAge, TIllustrationKind::Age},             {FLact, TIllustrationKind::Lactation},
       {FTrample, TIllustrationKind::Trampling}};
-  for (auto [widget, kind] : sources)
-    widget->SetAnimalSource([this, kind]() -> const TKWanimal& { return AnimalFor(kind); });
+  for (const auto& source : sources) {
+    const TIllustrationKind kind = source.second;
+    source.first->SetAnimalSource([this, kind]() -> const TKWanimal& { return AnimalFor(kind); });
+  }
   FAreas[2]->addWidget(FGrowth);
   FAreas[4]->addWidget(FIntake);
   FAreas[6]->addWidget(FAge);
