@@ -31,7 +31,7 @@ def free_port():
 
 def slurm_conf(root, munge_socket, cpus):
     user = subprocess.run(["id", "-un"], capture_output=True, text=True, check=True).stdout.strip()
-    host = socket.gethostname()
+    host = socket.gethostname().split(".")[0]  # the daemons compare their short host name
     return f"""ClusterName=verdatest
 SlurmctldHost={host}(127.0.0.1)
 SlurmctldPort={free_port()}
