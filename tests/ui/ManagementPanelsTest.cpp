@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "AccessibleNames.h"
+#include "CopyNoticeAnswer.h"
 #include "ScriptedPrompter.h"
 #include "WidgetTestHelp.h"
 #include "io/KWSimFileHandling.h"
@@ -305,18 +306,6 @@ TEST(ManagementPanelsTest, ChoosingInOneStockSelectorClearsTheOtherAndRebuildsEv
   EXPECT_TRUE(prompter.Messages().empty());
 }
 
-// Closes the copy notice when it shows, ticking "Don't show this message again" when asked.
-void AnswerNotice(bool dontShow, int& shown) {
-  QTimer::singleShot(0, [dontShow, &shown] {
-    auto* d = qobject_cast<TFrmCopyMsg*>(QApplication::activeModalWidget());
-    if (d == nullptr) return;
-    ++shown;
-    EXPECT_EQ(d->windowTitle(), CaptionFeedCopy);
-    if (dontShow) d->DontShowBox()->setChecked(true);
-    QTest::mouseClick(d->OkButton(), Qt::LeftButton);
-  });
-}
-
 TEST(ManagementPanelsTest, AMonthsFeedPlanIsCopiedToTheCheckedMonthsAndTheNoticeStopsWhenAsked) {
   TWindow h;
   h.W.FrmOptions().SetShowFeedCopyDlg(true);
@@ -338,7 +327,7 @@ TEST(ManagementPanelsTest, AMonthsFeedPlanIsCopiedToTheCheckedMonthsAndTheNotice
   };
   int shown = 0;
   for (const TCase& c : {TCase{false, 1, true}, TCase{true, 2, false}, TCase{false, 2, false}}) {
-    AnswerNotice(c.DontShow, shown);
+    AnswerCopyNotice(c.DontShow, shown, CaptionFeedCopy);
     QTest::mouseClick(copy, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(shown, c.ShownAfter);

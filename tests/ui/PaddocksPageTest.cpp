@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "AccessibleNames.h"
+#include "CopyNoticeAnswer.h"
 #include "ScriptedPrompter.h"
 #include "WidgetTestHelp.h"
 #include "io/KWSimFileHandling.h"
@@ -184,17 +185,6 @@ TEST(PaddocksPageTest, ChoosingInOneSelectorOfAPairClearsTheOther) {
   EXPECT_TRUE(prompter.Messages().empty());
 }
 
-// Closes the copy notice when it shows, ticking "Don't show this message again" when asked.
-void AnswerNotice(bool dontShow, int& shown) {
-  QTimer::singleShot(0, [dontShow, &shown] {
-    auto* d = qobject_cast<TFrmCopyMsg*>(QApplication::activeModalWidget());
-    if (d == nullptr) return;
-    ++shown;
-    if (dontShow) d->DontShowBox()->setChecked(true);
-    QTest::mouseClick(d->OkButton(), Qt::LeftButton);
-  });
-}
-
 TEST(PaddocksPageTest, EachKindOfCopyReachesTheTwoCheckedPaddocksAndTheNoticeStopsWhenAsked) {
   struct TCase {
     const char* Box;
@@ -220,12 +210,12 @@ TEST(PaddocksPageTest, EachKindOfCopyReachesTheTwoCheckedPaddocksAndTheNoticeSto
     Tick(h.Named<QListWidget>("Copy to paddocks"), 11);
     QSignalSpy changed(h.Page, &TPaddocksPage::Changed);
     int shown = 0;
-    AnswerNotice(true, shown);
+    AnswerCopyNotice(true, shown);
     QTest::mouseClick(h.Named<QPushButton>("Copy"), Qt::LeftButton);
     EXPECT_EQ(shown, 1) << c.Box;
     EXPECT_FALSE(h.Options.ShowPdkCopyDlg());
     // Its box was ticked: a second copy shows no notice.
-    AnswerNotice(false, shown);
+    AnswerCopyNotice(false, shown);
     QTest::mouseClick(h.Named<QPushButton>("Copy"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(shown, 1) << c.Box;
