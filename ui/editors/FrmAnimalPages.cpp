@@ -37,16 +37,6 @@ QLabel* Wrapped(const QString& text, QWidget* parent) {
   return l;
 }
 
-QLabel* Heading(const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  QFont bold = l->font();
-  bold.setBold(true);
-  bold.setPointSizeF(bold.pointSizeF() * 1.2);
-  l->setFont(bold);
-  l->setAccessibleName(text);
-  return l;
-}
-
 // A shown value: a caption and its number beside it in a grid.
 QLabel* ShownValue(QGridLayout* grid, const QString& caption, QWidget* parent) {
   const int row = grid->rowCount();
@@ -100,7 +90,7 @@ QWidget* TFrmAnimal::BuildPage(int page) {
   auto* column = new QVBoxLayout(left);
   column->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(left, 0);
-  column->addWidget(Heading(QString::fromUtf8(AnimalPageCaptions()[static_cast<std::size_t>(page - 1)]), body));
+  column->addWidget(NewPageHeading(QString::fromUtf8(AnimalPageCaptions()[static_cast<std::size_t>(page - 1)]), body));
   if (page == 1) {
     for (const char* text : Page1Texts) column->addWidget(Wrapped(QString::fromUtf8(text), body));
     column->addStretch();

@@ -51,15 +51,6 @@ const TPageNote PageNotes[] = {
     {nupage::Temperature, "The effect is 1 at 20 °C and constant above the optimum temperature."},
 };
 
-QLabel* Heading(const QString& text, QWidget* parent) {
-  auto* heading = new QLabel(text, parent);
-  QFont bold = heading->font();
-  bold.setBold(true);
-  bold.setPointSizeF(bold.pointSizeF() * 1.2);
-  heading->setFont(bold);
-  return heading;
-}
-
 QLabel* Caption(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setWordWrap(true);
@@ -148,7 +139,7 @@ void TFrmNutrient::BuildPages() {
     auto* right = new QGridLayout;
     outer->addLayout(left);
     outer->addLayout(right, 1);
-    left->addWidget(Heading(QString::fromUtf8(page), body));
+    left->addWidget(NewPageHeading(QString::fromUtf8(page), body));
     FGraphColumns.push_back(right);
 
     // The page's boxes in the order of the table; each a grid of captions by columns.

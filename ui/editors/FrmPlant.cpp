@@ -70,12 +70,7 @@ void TFrmPlant::BuildPages() {
     auto* scroll = new QScrollArea;
     auto* body = new QWidget;
     auto* form = new QFormLayout(body);
-    auto* heading = new QLabel(QString::fromUtf8(page), body);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    heading->setFont(bold);
-    form->addRow(heading);
+    form->addRow(NewPageHeading(QString::fromUtf8(page), body));
     for (std::size_t i = 0; i < fields.size(); ++i) {
       const TPlantField& f = fields[i];
       if (std::string_view(f.Page) != page) continue;

@@ -22,15 +22,6 @@ namespace verda::ui {
 
 namespace {
 
-QLabel* Heading(const QString& text, QWidget* parent) {
-  auto* heading = new QLabel(text, parent);
-  QFont bold = heading->font();
-  bold.setBold(true);
-  bold.setPointSizeF(bold.pointSizeF() * 1.2);
-  heading->setFont(bold);
-  return heading;
-}
-
 QScrollArea* Scrolled(QWidget* body) {
   auto* scroll = new QScrollArea;
   scroll->setWidget(body);
@@ -104,7 +95,7 @@ void TFrmWater::BuildPages() {
 
   auto* general = new QWidget;
   auto* gl = new QVBoxLayout(general);
-  gl->addWidget(Heading(WaterPageGeneral, general));
+  gl->addWidget(NewPageHeading(WaterPageGeneral, general));
   Lbl_General = Named(new QLabel(general), "Soil water set summary");
   Lbl_General->setWordWrap(true);
   Lbl_General->setTextFormat(Qt::RichText);
@@ -118,7 +109,7 @@ void TFrmWater::BuildPages() {
 
   auto* evaporation = new QWidget;
   auto* el = new QVBoxLayout(evaporation);
-  el->addWidget(Heading(WaterPageEvaporation, evaporation));
+  el->addWidget(NewPageHeading(WaterPageEvaporation, evaporation));
   auto* text = new QLabel(
       "Water evaporates from the canopy and the litter, which hold rain and irrigation, and from the "
       "soil, whose evaporation litter shades and which dries less with depth. The pages below hold "
@@ -148,7 +139,7 @@ QWidget* TFrmWater::BuildProfilePage() {
   auto* outer = new QHBoxLayout(body);
   auto* left = new QVBoxLayout;
   outer->addLayout(left);
-  left->addWidget(Heading(WaterPageProfile, body));
+  left->addWidget(NewPageHeading(WaterPageProfile, body));
 
   auto* horizons = new QGroupBox("Horizons", body);
   auto* grid = new QGridLayout(horizons);
@@ -215,7 +206,7 @@ QWidget* TFrmWater::FieldPage(const char* page, TGraphWidget* graph) {
   auto* outer = new QHBoxLayout(body);
   auto* left = new QVBoxLayout;
   outer->addLayout(left);
-  left->addWidget(Heading(QString::fromUtf8(page), body));
+  left->addWidget(NewPageHeading(QString::fromUtf8(page), body));
   auto* form = new QFormLayout;
   form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   const auto& fields = WaterFields();

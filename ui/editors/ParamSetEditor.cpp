@@ -444,4 +444,14 @@ void TParamSetEditor::closeEvent(QCloseEvent* event) {
   }
 }
 
+QLabel* NewPageHeading(const QString& text, QWidget* parent) {
+  auto* heading = new QLabel(text, parent);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  bold.setPointSizeF(bold.pointSizeF() * 1.2);
+  heading->setFont(bold);
+  heading->setAccessibleName(text);
+  return heading;
+}
+
 }  // namespace verda::ui

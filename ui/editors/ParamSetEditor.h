@@ -133,4 +133,7 @@ class TParamSetEditor : public QDialog {
   TCompareTable* Compare = nullptr;
 };
 
+// The bold, larger title at the top of an editor's page, named after its text.
+QLabel* NewPageHeading(const QString& text, QWidget* parent);
+
 }  // namespace verda::ui
