@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -38,35 +40,47 @@ bool ParseInt(std::string_view s, int& value) {
   return res.ec == std::errc() && res.ptr == s.data() + s.size();
 }
 
-// A decimal of at most 15 digits without exponent (-?digits[.digits]): its digits as an exact
-// integer divided by an exact power of ten, one correctly rounded division, which is the nearest
-// double that from_chars gives too. False for any other text.
-bool ParseShortDecimal(std::string_view s, double& value) {
+// A decimal of at most 15 digits without exponent (-?digits[.digits]) read from p: its digits as an
+// exact integer divided by an exact power of ten, one correctly rounded division, which is the
+// nearest double that from_chars gives too. Returns where the reading stopped; valid tells whether
+// the characters up to there make such a decimal.
+inline const char* ScanShortDecimal(const char* p, const char* end, double& value, bool& valid) {
   static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  std::size_t i = 0;
-  const bool negative = !s.empty() && s[0] == '-';
-  if (negative) ++i;
-  std::int64_t digits = 0;
-  int count = 0;
-  int decimals = -1;  // digits after the point; -1 before it
-  for (; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c == '.' && decimals < 0 && count > 0) {
-      decimals = 0;
-      continue;
-    }
-    if (c < '0' || c > '9' || ++count > 15) return false;
-    digits = digits * 10 + (c - '0');
-    if (decimals >= 0) ++decimals;
+  valid = false;
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  const char* const first = p;
+  // Unsigned so that a run of too many digits wraps harmlessly before it is refused.
+  std::uint64_t digits = 0;
+  while (p != end && static_cast<unsigned>(*p - '0') <= 9) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+  const auto whole = p - first;
+  if (whole == 0) return p;
+  std::ptrdiff_t decimals = 0;
+  if (p != end && *p == '.') {
+    const char* const point = ++p;
+    while (p != end && static_cast<unsigned>(*p - '0') <= 9) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+    decimals = p - point;
+    if (decimals == 0) return p;
   }
-  if (count == 0 || decimals == 0) return false;
-  const double v = static_cast<double>(digits) / PowersOfTen[std::max(decimals, 0)];
+  if (whole + decimals > 15) return p;
+  const double v = static_cast<double>(digits) / PowersOfTen[decimals];
   value = negative ? -v : v;
+  valid = true;
+  return p;
+}
+
+// The whole text is such a short decimal.
+inline bool ParseShortDecimal(std::string_view s, double& value) {
+  bool valid = false;
+  double v = 0;
+  const char* const end = s.data() + s.size();
+  if (ScanShortDecimal(s.data(), end, v, valid) != end || !valid) return false;
+  value = v;
   return true;
 }
 
-bool ParseNumber(std::string_view s, double& value) {
+inline bool ParseNumber(std::string_view s, double& value) {
   if (ParseShortDecimal(s, value)) return true;
   const auto res = std::from_chars(s.data(), s.data() + s.size(), value);
   return res.ec == std::errc() && res.ptr == s.data() + s.size() && std::isfinite(value);
@@ -149,33 +163,77 @@ constexpr auto ValueOfField = [] {
   return slots;
 }();
 
-// Spaces and tabs separate the fields of a data line; one table look-up a character.
-constexpr auto FieldSeparators = [] {
-  std::array<bool, 256> separators{};
-  separators[static_cast<unsigned char>(' ')] = true;
-  separators[static_cast<unsigned char>('\t')] = true;
-  return separators;
-}();
+// Spaces and tabs separate the fields of a data line. A line is scanned eight characters at a
+// time: each byte of a word gets its high bit set when it is a separator, and a field starts at
+// every character that is no separator and follows one (or the start of the line).
+constexpr std::uint64_t ByteOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t ByteLows = 0x7F7F7F7F7F7F7F7FULL;
+constexpr std::uint64_t ByteHighs = 0x8080808080808080ULL;
 
-bool IsFieldSeparator(char c) { return FieldSeparators[static_cast<unsigned char>(c)]; }
+// High bit of every zero byte of x, with no false ones.
+constexpr std::uint64_t ZeroBytes(std::uint64_t x) { return ~(((x & ByteLows) + ByteLows) | x | ByteLows); }
+
+constexpr std::uint64_t SeparatorBytes(std::uint64_t x) {
+  return ZeroBytes(x ^ (ByteOnes * ' ')) | ZeroBytes(x ^ (ByteOnes * '\t'));
+}
+
+// Eight characters of a line as a word whose lowest byte is the first character; past the end of
+// the line the word is padded with spaces.
+std::uint64_t LineWord(const char* p, std::size_t available) {
+  std::uint64_t word = 0;
+  if (available >= 8) {
+    std::memcpy(&word, p, 8);
+  } else {
+    char bytes[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    std::memcpy(bytes, p, available);
+    std::memcpy(&word, bytes, 8);
+  }
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+bool IsFieldSeparator(char c) { return c == ' ' || c == '\t'; }
+
+// The field that starts at start: its characters up to the next separator or the end of the line.
+std::string_view FieldAt(const char* start, const char* end) {
+  const char* stop = start;
+  while (stop != end && !IsFieldSeparator(*stop)) ++stop;
+  return {start, static_cast<std::size_t>(stop - start)};
+}
+
+// The number of the field that starts at start, and the field; a short decimal is read as the
+// field is found, anything else through ParseNumber.
+bool ParseField(const char* start, const char* end, double& value, std::string_view& field) {
+  bool valid = false;
+  const char* const stop = ScanShortDecimal(start, end, value, valid);
+  if (stop == end || IsFieldSeparator(*stop)) {
+    field = std::string_view(start, static_cast<std::size_t>(stop - start));
+    if (valid) return true;
+  } else {
+    field = FieldAt(start, end);
+  }
+  return ParseNumber(field, value);
+}
 
 // Fields 4, 6, 8, 12, 14 and 18 of exactly FieldCount whitespace-separated fields, converted to
 // the store's units. A line with a field more or less than the heading would shift every later
 // value into the wrong column, so it is refused. problem says which field failed. The line is
 // scanned once; only the six fields a day keeps are converted.
 bool ParseDay(std::string_view line, TSILODay& day, std::string& problem) {
-  std::string_view texts[ValueCount];
+  const char* starts[ValueCount] = {};
   std::size_t count = 0;
-  const char* p = line.data();
-  const char* const end = p + line.size();
-  for (;;) {
-    while (p != end && IsFieldSeparator(*p)) ++p;
-    if (p == end) break;
-    const char* const start = p;
-    while (p != end && !IsFieldSeparator(*p)) ++p;
-    ++count;
-    if (count <= FieldCount && ValueOfField[count] >= 0)
-      texts[ValueOfField[count]] = std::string_view(start, static_cast<std::size_t>(p - start));
+  const char* const text = line.data();
+  const std::size_t size = line.size();
+  std::uint64_t solidBefore = 0;  // high bit of the lowest byte: the character before the word is no separator
+  for (std::size_t base = 0; base < size; base += 8) {
+    const std::uint64_t solid = ~SeparatorBytes(LineWord(text + base, size - base)) & ByteHighs;
+    std::uint64_t first = solid & ~((solid << 8) | solidBefore);
+    solidBefore = solid >> 56;
+    for (; first != 0; first &= first - 1) {
+      ++count;
+      if (count <= FieldCount && ValueOfField[count] >= 0)
+        starts[ValueOfField[count]] = text + base + static_cast<std::size_t>(std::countr_zero(first)) / 8;
+    }
   }
   if (count != FieldCount) {
     problem = std::to_string(count) + " fields where the heading has " + std::to_string(FieldCount);
@@ -183,9 +241,9 @@ bool ParseDay(std::string_view line, TSILODay& day, std::string& problem) {
   }
   double values[ValueCount] = {};
   for (std::size_t k = 0; k < ValueCount; ++k)
-    if (!ParseNumber(texts[k], values[k])) {
+    if (std::string_view field; !ParseField(starts[k], text + size, values[k], field)) {
       problem = std::string("field ") + std::to_string(ValueFields[k].Number) + " (" + ValueFields[k].Name +
-                ") \"" + std::string(texts[k]) + "\" is not a number";
+                ") \"" + std::string(field) + "\" is not a number";
       return false;
     }
   day.Tmx = static_cast<Single>(values[0]);
@@ -349,18 +407,12 @@ Integer ReadSILOFile(TClimate& climate, const std::filesystem::path& fileName, s
   TClimateDates dates = climate.Dates();
   dates.dt_start = data.dt_start;
   climate.SetDates(dates);
-  TDateTime date = data.dt_start;
-  for (const TSILODay& day : data.Days) {
-    climate.SetToday(date);
-    climate.SetTmx(day.Tmx);
-    climate.SetTmn(day.Tmn);
-    climate.SetRain(day.Rain);
-    climate.SetRS(day.RS);
-    climate.SetVP(day.VP);
-    climate.SetFAO56(day.FAO56);
-    date += 1;
-  }
-  dates.dt_end = date - 1;
+  // Day i of the file is the store's day i + 1; Today is left on the last day.
+  Integer slot = 1;
+  for (const TSILODay& day : data.Days) climate.SetDayInputs(slot++, day);
+  const TDateTime lastDay = data.dt_start + static_cast<double>(data.Days.size()) - 1;
+  if (!data.Days.empty()) climate.SetToday(lastDay);
+  dates.dt_end = lastDay;
   climate.SetDates(dates);
   climate.Init();
   climate.CalcSummary();

@@ -18,14 +18,7 @@ constexpr Integer SILOReadFailed = 100;   // the file cannot be read or parsed
 inline constexpr const char* ClimateFileProblemMessage = "There is a problem with the climate file";
 
 // One day of a SILO file, already in the store's units (J m-2 for radiation, Pa for vapour pressure).
-struct TSILODay {
-  Single Tmx = 0;
-  Single Tmn = 0;
-  Single Rain = 0;
-  Single RS = 0;
-  Single VP = 0;
-  Single FAO56 = 0;
-};
+using TSILODay = TClimateInputs;
 
 struct TSILOData {
   Single lat = 0;

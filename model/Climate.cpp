@@ -132,4 +132,21 @@ void TClimate::SetToday(TDateTime value) {
   FSlot = Fcount >= 1 && Fcount <= MaxClimateDays ? Fcount : 0;
 }
 
+Integer TClimate::SlotOf(TDateTime value) const {
+  const auto count = static_cast<Integer>(Round(value) - Round(FDates.dt_start) + 1);
+  return count >= 1 && count <= MaxClimateDays ? count : 0;
+}
+
+void TClimate::SetDayInputs(Integer slot, const TClimateInputs& inputs) {
+  FSourceStamp = 0;
+  if (slot < 1 || slot > MaxClimateDays) return;
+  TClimateDays& c = D();
+  c.FTmx[slot] = inputs.Tmx;
+  c.FTmn[slot] = inputs.Tmn;
+  c.FRain[slot] = inputs.Rain;
+  c.FRS[slot] = inputs.RS;
+  c.FVP[slot] = inputs.VP;
+  c.FFAO56[slot] = inputs.FAO56;
+}
+
 }  // namespace verda

@@ -16,6 +16,16 @@ namespace verda {
 template <typename T> using TClimateDayArray = TBoundArray<T, 0, MaxClimateDays>;
 template <typename T> using TDayOfYearArray = TBoundArray<T, 1, 366>;
 
+// The measured inputs of one day.
+struct TClimateInputs {
+  Single Tmx = 0;
+  Single Tmn = 0;
+  Single Rain = 0;
+  Single RS = 0;
+  Single VP = 0;
+  Single FAO56 = 0;
+};
+
 struct TClimateDays {
   TClimateDayArray<Single> FRain, FRS, FTmn, FTmx, FTmean, FVP, FWS, FCO2, FFAO56;
   TClimateDayArray<Single> FTday, FTnight, Fdvp_day, Fdvp_night, FJsPPF, FJdPPF;
@@ -47,6 +57,12 @@ class TClimate {
   void SetDates(const TClimateDates& value);
   TDateTime Today() const { return FToday; }
   void SetToday(TDateTime value);
+  // The index in the store of a day of the period (1 for its first day), 0 for a day the store
+  // cannot hold; the days themselves, read by index without moving Today.
+  Integer SlotOf(TDateTime value) const;
+  const TClimateDays& Days() const { return D(); }
+  // Stores the daily inputs of the day at index slot (1..MaxClimateDays) without moving Today.
+  void SetDayInputs(Integer slot, const TClimateInputs& inputs);
 
   // Derives every daily driver of the period; ClimateSet tells whether that has been done.
   void Init();

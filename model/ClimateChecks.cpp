@@ -33,19 +33,20 @@ std::string ImpossibleClimateRecord(TClimate& climate) {
   if (!(std::fabs(p.lat) <= 90)) return "The latitude " + FormatShortest(p.lat) + " is beyond the poles (-90 to 90)";
   if (!(p.elevation >= LowestElevation) || !std::isfinite(p.elevation))
     return "The elevation " + FormatShortest(p.elevation) + " m is below the lowest land (" + FormatShortest(LowestElevation) + " m)";
-  const TDateTime today = climate.Today();
   std::string refused;
   const TClimateDates& dates = climate.Dates();
+  const TClimateDays& days = climate.Days();
   for (TDateTime d = dates.dt_start; d <= dates.dt_end && refused.empty(); d += 1) {
-    climate.SetToday(d);
-    const Single rain = climate.GetRain(), tmx = climate.GetTmx(), tmn = climate.GetTmn();
+    const Integer slot = climate.SlotOf(d);
+    const Single rain = days.FRain[slot], tmx = days.FTmx[slot], tmn = days.FTmn[slot];
     if (!(rain >= 0))
       refused = "The rain of " + DayText(d) + ", " + FormatShortest(rain) + " mm, is below 0";
     else if (!(tmx >= tmn - TemperatureRounding))
       refused = "The maximum temperature of " + DayText(d) + ", " + FormatShortest(tmx) + " C, is below its minimum, " +
                 FormatShortest(tmn) + " C";
   }
-  climate.SetToday(today);
+  // Today's index and day of the year follow the period as it is now.
+  climate.SetToday(climate.Today());
   return refused;
 }
 

@@ -24,9 +24,30 @@ void TClimate::Init() {
   const std::int64_t n = Round(FDates.dt_end) - Round(FDates.dt_start) + 1;
   if (n <= 0 || n > MaxClimateDays) return;
   const TDateTime first = static_cast<TDateTime>(Round(FDates.dt_start));
-  for (Integer v = 1; v <= n; ++v) {
-    const TDateTime date = first + v - 1;
-    DeriveDay(v, DecodeDate(date).Month, DayOfYear(date));
+  TDateParts day = DecodeDate(first);
+  if (day.Year < 1 || day.Year > 9999 - MaxClimateDays / 365 - 1) {
+    // Far outside the calendar the day of the year is counted from the day numbers.
+    for (Integer v = 1; v <= n; ++v) {
+      const TDateTime date = first + v - 1;
+      DeriveDay(v, DecodeDate(date).Month, DayOfYear(date));
+    }
+  } else {
+    // The calendar is walked a day at a time.
+    Integer doy = DayOfYear(first);
+    for (Integer v = 1; v <= n; ++v) {
+      DeriveDay(v, day.Month, doy);
+      if (day.Day < DaysOfMonth(day.Year, day.Month)) {
+        ++day.Day;
+        ++doy;
+      } else if (day.Month < 12) {
+        day.Day = 1;
+        ++day.Month;
+        ++doy;
+      } else {
+        day = {day.Year + 1, 1, 1};
+        doy = 1;
+      }
+    }
   }
   FClimateSet = true;
 }
