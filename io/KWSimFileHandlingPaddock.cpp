@@ -26,6 +26,14 @@ int BuildOf(const std::string& versionText) {
 
 std::string WhereSlot(Integer k, const std::string& what) { return SlotName(k) + ": " + what; }
 
+// The species a slot of the kind can name, the user-defined set (0) included; counted once, as a
+// plant is costly to build.
+Integer SpeciesNameCount(Integer kind) {
+  static const auto pasture = static_cast<Integer>(TKWPlant(0, pkPasture).Names().size());
+  static const auto crop = static_cast<Integer>(TKWPlant(0, pkCrop).Names().size());
+  return kind == pkPasture ? pasture : crop;
+}
+
 void ReadSlot(pugi::xml_node e, Integer k, int kindBuild, const std::string& paddockVersion, TFileProps& setProps,
               TKWPaddock& paddock) {
   Integer type = paddock.Plant(k).PlantType();
@@ -44,15 +52,13 @@ void ReadSlot(pugi::xml_node e, Integer k, int kindBuild, const std::string& pad
     kind = isPasture ? pkPasture : pkCrop;
   }
   if (kind != pkPasture && kind != pkCrop) throw EConvertError(WhereSlot(k, "unknown plant kind " + std::to_string(kind)));
-  const auto plant = std::make_unique<TKWPlant>(0, kind);
-  if (type < 0 || type >= static_cast<Integer>(plant->Names().size()))
+  if (type < 0 || type >= SpeciesNameCount(kind))
     throw EConvertError(WhereSlot(k, "unknown species " + std::to_string(type)));
+  const auto plant = std::make_unique<TKWPlant>(type, kind);
   if (type == 0) {
     if (!name.empty()) plant->SetName(0, name);
     if (LoadPlantFromXML(e.child(kwPlantElement), setProps, *plant) != psOK)
       throw EConvertError(WhereSlot(k, "the user-defined plant set is missing"));
-  } else {
-    *plant = TKWPlant(type, kind);
   }
   paddock.Plant(k).Assign(plant.get());
   paddock.SetImplement_ps(implement, k);

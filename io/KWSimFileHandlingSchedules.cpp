@@ -16,6 +16,15 @@ void LoadRecord(pugi::xml_node e, Fields fields, Get get, Set set) {
   set(record);
 }
 
+// A schedule's record read straight into the component: its dated lists are too large to copy,
+// and a file that fails part way is dropped with the whole read copy.
+template <typename Fields, typename Record>
+void LoadRecordInPlace(pugi::xml_node e, Fields fields, Record& record) {
+  if (!e) return;
+  TSimFieldReader r(e, 0);
+  fields(r, record);
+}
+
 template <typename Get>
 void SavePdkSwitches(pugi::xml_node sim, const char* name, Get get) {
   TPdkArrayB a;
@@ -52,8 +61,8 @@ void SaveSchedules(pugi::xml_node sim, TKWsim& s) {
 
 void LoadSchedules(pugi::xml_node sim, TKWsim& s) {
   for (Integer k = 1; k <= MaxSchedules; ++k)
-    LoadRecord(sim.child(Num("Fertilizer", k).c_str()), [](auto& r, auto& f) { FertFields(r, f); },
-               [&] { return s.Fertilizer(k).Params(); }, [&](const TFertParams& f) { s.Fertilizer(k).SetParams(f); });
+    LoadRecordInPlace(sim.child(Num("Fertilizer", k).c_str()), [](auto& r, auto& f) { FertFields(r, f); },
+                      s.Fertilizer(k).ParamsRef());
   LoadPdkSwitches(sim, "ImplementFert", [&](Integer p) { return s.ImplementFert(p); },
                   [&](Integer p, bool v) { s.SetImplementFert(p, v); });
   bool b = s.BulkNuTest();
@@ -63,8 +72,8 @@ void LoadSchedules(pugi::xml_node sim, TKWsim& s) {
   XMLReadBoolean(sim.child("BulkNuApp"), "BulkNuApp", b);
   s.SetBulkNuApp(b);
   for (Integer k = 1; k <= MaxSchedules; ++k)
-    LoadRecord(sim.child(Num("Irrigation", k).c_str()), [](auto& r, auto& i) { IrrigFields(r, i); },
-               [&] { return s.Irrigation(k).Params(); }, [&](const TIrrigParams& i) { s.Irrigation(k).SetParams(i); });
+    LoadRecordInPlace(sim.child(Num("Irrigation", k).c_str()), [](auto& r, auto& i) { IrrigFields(r, i); },
+                      s.Irrigation(k).ParamsRef());
   LoadPdkSwitches(sim, "ImplementIrrig", [&](Integer p) { return s.ImplementIrrig(p); },
                   [&](Integer p, bool v) { s.SetImplementIrrig(p, v); });
   for (Integer k = 1; k <= MaxSchedules; ++k)
