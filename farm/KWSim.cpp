@@ -8,13 +8,13 @@ namespace verda {
 
 TKWsim::TKWsim(Integer Model) : TKWsim(Model, true) {}
 
-TKWsim::TKWsim(Integer Model, bool initialise) : FModel(Model) {
+TKWsim::TKWsim(Integer Model, bool initialise, bool withSlots) : FModel(Model) {
   FClimate = std::make_unique<TClimate>();
-  for (int p = 1; p <= MaxPaddocks; ++p) {
+  for (int p = 1; p <= MaxPaddocks && withSlots; ++p) {
     FPaddocks[p] = std::make_unique<TKWPaddock>();
     FPaddocks[p]->SetClimate(FClimate.get());
   }
-  for (int i = 1; i <= MaxSchedules; ++i) {
+  for (int i = 1; i <= MaxSchedules && withSlots; ++i) {
     FFertilizer[i] = std::make_unique<TFertilizer>();
     FIrrigation[i] = std::make_unique<TIrrigation>();
     FNitrifInhib[i] = std::make_unique<TNitrifInhib>();
@@ -164,7 +164,7 @@ void TKWsim::TakeFrom(TKWsim& source) {
   for (int p = 1; p <= MaxPaddocks; ++p) {
     std::swap(FPaddocks[p], source.FPaddocks[p]);
     FPaddocks[p]->SetClimate(FClimate.get());
-    source.FPaddocks[p]->SetClimate(source.FClimate.get());
+    if (source.FPaddocks[p]) source.FPaddocks[p]->SetClimate(source.FClimate.get());
   }
   AssignAnimalsAndSupplements(source);
   for (int i = 1; i <= MaxSchedules; ++i) {
@@ -175,7 +175,7 @@ void TKWsim::TakeFrom(TKWsim& source) {
 }
 
 std::unique_ptr<TKWsim> TKWsim::ToOpenFileInto(Integer Model) {
-  return std::unique_ptr<TKWsim>(new TKWsim(Model, false));
+  return std::unique_ptr<TKWsim>(new TKWsim(Model, false, false));
 }
 
 std::unique_ptr<TKWsim> TKWsim::ReadCopyOf(const TKWsim& sim) {

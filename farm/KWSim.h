@@ -29,15 +29,18 @@ class TKWsim : public TKWclass {
 
   void Assign(const TKWclass* source) override;
   // A farm of the variant's defaults for a simulation file to be opened into: not initialised for a
-  // run, which every run does first.
+  // run, which every run does first. Its paddock and schedule slots stay empty until the opened
+  // file's take their place, so it serves for nothing before the file is opened.
   static std::unique_ptr<TKWsim> ToOpenFileInto(Integer Model);
-  // What a file is read into before it replaces sim: sim's settings, animals and schedules with
-  // new paddocks, each of which the reader replaces; not initialised for a run.
+  // What a file is read into before it replaces sim: sim's settings, animals and schedules (the
+  // defaults where sim's slots are empty) with new paddocks, each of which the reader replaces;
+  // not initialised for a run.
   static std::unique_ptr<TKWsim> ReadCopyOf(const TKWsim& sim);
   // Puts paddock into slot pdk_no in place of the one there, attached to this farm's climate.
   void ReplacePaddock(Integer pdk_no, std::unique_ptr<TKWPaddock> paddock);
   // What Assign gives, but the paddocks and the schedules are exchanged with source instead of
-  // copied (source keeps this farm's former ones); each paddock is attached to its new farm's climate.
+  // copied (source keeps this farm's former ones, or the empty slots of a farm to open a file
+  // into); each paddock is attached to its new farm's climate.
   void TakeFrom(TKWsim& source);
   void SetDefs() override;
   void SetVDOptions(const TVDOptions& value) override;
@@ -239,7 +242,8 @@ class TKWsim : public TKWclass {
     FWorkers->Run(list, count, [](void* s, int p) { (*static_cast<TStepRef*>(s))(p); }, &step);
   }
 
-  TKWsim(Integer Model, bool initialise);
+  // Without slots the paddock and schedule slots stay empty, for a file being opened to fill.
+  TKWsim(Integer Model, bool initialise, bool withSlots = true);
   void AssignAllButPaddocks(const TKWsim& source);
   void AssignSettings(const TKWsim& src);
   void AssignAnimalsAndSupplements(const TKWsim& src);
