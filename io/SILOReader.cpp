@@ -12,6 +12,10 @@
 #include <mutex>
 #include <sstream>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "io/InputLimits.h"
 #include "model/KWUtils.h"
 
@@ -163,36 +167,29 @@ constexpr auto ValueOfField = [] {
   return slots;
 }();
 
-// Spaces and tabs separate the fields of a data line. A line is scanned eight characters at a
-// time: each byte of a word gets its high bit set when it is a separator, and a field starts at
-// every character that is no separator and follows one (or the start of the line).
-constexpr std::uint64_t ByteOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t ByteLows = 0x7F7F7F7F7F7F7F7FULL;
-constexpr std::uint64_t ByteHighs = 0x8080808080808080ULL;
-
-// High bit of every zero byte of x, with no false ones.
-constexpr std::uint64_t ZeroBytes(std::uint64_t x) { return ~(((x & ByteLows) + ByteLows) | x | ByteLows); }
-
-constexpr std::uint64_t SeparatorBytes(std::uint64_t x) {
-  return ZeroBytes(x ^ (ByteOnes * ' ')) | ZeroBytes(x ^ (ByteOnes * '\t'));
-}
-
-// Eight characters of a line as a word whose lowest byte is the first character; past the end of
-// the line the word is padded with spaces.
-std::uint64_t LineWord(const char* p, std::size_t available) {
-  std::uint64_t word = 0;
-  if (available >= 8) {
-    std::memcpy(&word, p, 8);
-  } else {
-    char bytes[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    std::memcpy(bytes, p, available);
-    std::memcpy(&word, bytes, 8);
-  }
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  return word;
-}
-
+// Spaces and tabs separate the fields of a data line.
 bool IsFieldSeparator(char c) { return c == ' ' || c == '\t'; }
+
+// A line is scanned sixteen characters at a time: bit i is set when character i from p is a
+// separator; characters past the end of the line count as separators.
+std::uint32_t SeparatorBits(const char* p, std::size_t available) {
+  char padded[16];
+  if (available < 16) {
+    std::memset(padded, ' ', sizeof padded);
+    std::memcpy(padded, p, available);
+    p = padded;
+  }
+#if defined(__SSE2__)
+  const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i separators =
+      _mm_or_si128(_mm_cmpeq_epi8(chars, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(chars, _mm_set1_epi8('\t')));
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(separators));
+#else
+  std::uint32_t bits = 0;
+  for (unsigned i = 0; i < 16; ++i) bits |= static_cast<std::uint32_t>(IsFieldSeparator(p[i])) << i;
+  return bits;
+#endif
+}
 
 // The field that starts at start: its characters up to the next separator or the end of the line.
 std::string_view FieldAt(const char* start, const char* end) {
@@ -224,15 +221,16 @@ bool ParseDay(std::string_view line, TSILODay& day, std::string& problem) {
   std::size_t count = 0;
   const char* const text = line.data();
   const std::size_t size = line.size();
-  std::uint64_t solidBefore = 0;  // high bit of the lowest byte: the character before the word is no separator
-  for (std::size_t base = 0; base < size; base += 8) {
-    const std::uint64_t solid = ~SeparatorBytes(LineWord(text + base, size - base)) & ByteHighs;
-    std::uint64_t first = solid & ~((solid << 8) | solidBefore);
-    solidBefore = solid >> 56;
+  std::uint32_t solidBefore = 0;  // bit 0: the character before the sixteen is no separator
+  for (std::size_t base = 0; base < size; base += 16) {
+    const std::uint32_t solid = ~SeparatorBits(text + base, size - base) & 0xFFFFU;
+    // A field starts at every character that is no separator and follows one (or the line's start).
+    std::uint32_t first = solid & ~((solid << 1) | solidBefore);
+    solidBefore = solid >> 15;
     for (; first != 0; first &= first - 1) {
       ++count;
       if (count <= FieldCount && ValueOfField[count] >= 0)
-        starts[ValueOfField[count]] = text + base + static_cast<std::size_t>(std::countr_zero(first)) / 8;
+        starts[ValueOfField[count]] = text + base + static_cast<std::size_t>(std::countr_zero(first));
     }
   }
   if (count != FieldCount) {
