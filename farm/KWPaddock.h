@@ -113,7 +113,9 @@ class TKWPaddock : public TKWclass {
   TPlant_WaterParams PlantWaterLimits() const;
   TElArrayS PlantMass() const;
   void StartBalanceYear();
-  TPlant_env DayEnv(bool C3) const;
+  // Sets every part of e to the day's environment of a C3 or C4 plant, the canopy light profiles
+  // zero until the light is shared out.
+  void DayEnv(bool C3, TPlant_env& e) const;
   static TLayerArrayS RootCarbonByLayer(const TKWPlant& plant);
   void SumLAI();
   void SetPlantEnv();

@@ -70,8 +70,15 @@ void TKWPaddock::StartBalanceYear() {
     if (Simulated(el)) b.W_start[el] = plants[el] + soil[el];
 }
 
-TPlant_env TKWPaddock::DayEnv(bool C3) const {
-  TPlant_env e{};
+void TKWPaddock::DayEnv(bool C3, TPlant_env& e) const {
+  // Written member by member into the plant's own environment, so the soil arrays are copied once;
+  // a member added to TPlant_env is set here too.
+  e.JsPPF = e.JdPPF = e.DayLength = e.SunSecs = 0;
+  e.phi_s.Fill(0.0f);
+  e.Jd.Fill(0.0f);
+  e.JI = 0;
+  e.Tmx = e.Tmn = e.Tmean = e.Tday = e.Tnight = e.C = 0;
+  e.PotTransp = 0;
   if (FClimate != nullptr) {
     const TClimate& c = *FClimate;
     e.JsPPF = c.GetJsPPF();
@@ -91,14 +98,17 @@ TPlant_env TKWPaddock::DayEnv(bool C3) const {
   e.WInorg = nu.WInorg;
   e.Inorg_ppm = nu.Inorg_ppm;
   e.fa_patch = nu.fa_patch;
-  return e;
 }
 
 void TKWPaddock::SetPlantEnv() {
   FNutrient->CompleteSummaries();  // the plants read the mineral concentrations of now
-  for (Integer ps = 1; ps <= MaxSpecies; ++ps)
-    if (ActivePlant(ps)) FPlant[ps]->SetEnv(DayEnv(FPlant[ps]->C3()));
-  if (TreeActive()) FTree->SetEnv(DayEnv(true));
+  for (Integer ps = 1; ps <= MaxSpecies; ++ps) {
+    if (!ActivePlant(ps)) continue;
+    TKWPlant& plant = *FPlant[ps];
+    const bool C3 = plant.C3();
+    plant.FillEnv([&](TPlant_env& e) { DayEnv(C3, e); });
+  }
+  if (TreeActive()) FTree->FillEnv([&](TPlant_env& e) { DayEnv(true, e); });
 }
 
 void TKWPaddock::SumLAI() {

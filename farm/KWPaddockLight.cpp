@@ -2,6 +2,7 @@
 // layers from its height down, direct and diffuse light attenuated layer by layer, the tree's shade
 // above and dead material and sheath below.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "farm/KWPaddock.h"
@@ -70,23 +71,35 @@ void TKWPaddock::CalcLIstuff() {
   double D = FClimate != nullptr ? FClimate->GetJdPPF() * shade : 0.0;
   FPhi[0] = 1;
   FJd[0] = static_cast<Single>(D);
+  // The species in the canopy, in slot order, with what the layers read of each.
+  struct TLayerSpecies {
+    Integer ps, start;
+    double k, dL;
+  };
+  std::array<TLayerSpecies, MaxSpecies> canopy{};
+  std::size_t inCanopy = 0;
+  for (Integer ps = 1; ps <= MaxSpecies; ++ps)
+    if (ActivePlant(ps)) {
+      const TKWPlant& plant = *FPlant[ps];
+      canopy[inCanopy++] = {ps, plant.LCanopyStart(), plant.Params().k_light, plant.dL()};
+    }
   for (Integer t = 1; t <= nL; ++t) {
     double L = 0, kL = 0;
-    for (Integer ps = 1; ps <= MaxSpecies; ++ps) {
-      if (!ActivePlant(ps) || FPlant[ps]->LCanopyStart() > t) continue;
-      const double dL = FPlant[ps]->dL();
-      L += dL;
-      kL += static_cast<double>(FPlant[ps]->Params().k_light) * dL;
+    for (std::size_t i = 0; i < inCanopy; ++i) {
+      const TLayerSpecies& c = canopy[i];
+      if (c.start > t) continue;
+      L += c.dL;
+      kL += c.k * c.dL;
     }
     // A day without direct beam has no sunlit fraction.
     FPhi[t] = S0 > 0 ? static_cast<Single>(S / S0) : 0.0f;
     // k * L of the layer is the leaf-weighted extinction. A layer so dense that k * L exceeds 1
     // absorbs all that enters it, shared by k * dL, and passes nothing on.
     const double share = kL > 1 ? 1 / kL : 1.0;
-    for (Integer ps = 1; ps <= MaxSpecies; ++ps) {
-      if (!ActivePlant(ps) || FPlant[ps]->LCanopyStart() > t) continue;
-      const double dL = FPlant[ps]->dL();
-      v.LI_live[ps] = static_cast<Single>(v.LI_live[ps] + (S + D) * FPlant[ps]->Params().k_light * dL * share);
+    for (std::size_t i = 0; i < inCanopy; ++i) {
+      const TLayerSpecies& c = canopy[i];
+      if (c.start > t) continue;
+      v.LI_live[c.ps] = static_cast<Single>(v.LI_live[c.ps] + (S + D) * c.k * c.dL * share);
     }
     const double pass = L > 0 ? std::max(0.0, 1.0 - kL) : 1.0;
     S *= pass;

@@ -6,19 +6,6 @@
 
 namespace verda {
 
-Single MaxS(Single a, Single b) { return b >= a ? b : a; }
-Single MinS(Single a, Single b) { return b > a ? a : b; }
-Integer MaxI(Integer a, Integer b) { return b >= a ? b : a; }
-Integer MinI(Integer a, Integer b) { return b > a ? a : b; }
-
-double Ramp(double x, double a, double b) {
-  const double lo = std::min(a, b);
-  const double hi = std::max(a, b);
-  if (lo * 1.00001 > hi) return x >= lo ? 1.0 : 0.0;
-  const double r = (x - lo) / (hi - lo);
-  return r < 0 ? 0 : (r > 1 ? 1 : r);
-}
-
 double TR(double x, double xmn, double xref, double xopt, double q) {
   if (x < xmn) return 0;
   const double xp = std::min(x, xopt);

@@ -2,18 +2,26 @@
 // 32-bit linear congruential random generator that each climate store and simulation owns.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/KWStuff.h"
 
 namespace verda {
 
-Single MaxS(Single a, Single b);
-Single MinS(Single a, Single b);
-Integer MaxI(Integer a, Integer b);
-Integer MinI(Integer a, Integer b);
+inline Single MaxS(Single a, Single b) { return b >= a ? b : a; }
+inline Single MinS(Single a, Single b) { return b > a ? a : b; }
+inline Integer MaxI(Integer a, Integer b) { return b >= a ? b : a; }
+inline Integer MinI(Integer a, Integer b) { return b > a ? a : b; }
 
-double Ramp(double x, double a, double b);
+inline double Ramp(double x, double a, double b) {
+  const double lo = std::min(a, b);
+  const double hi = std::max(a, b);
+  if (lo * 1.00001 > hi) return x >= lo ? 1.0 : 0.0;
+  const double r = (x - lo) / (hi - lo);
+  return r < 0 ? 0 : (r > 1 ? 1 : r);
+}
+
 double TR(double x, double xmn, double xref, double xopt, double q);
 double Beta(double x, double mn, double mx, double opt, double q);
 double NRH(double theta, double Pm, double alpha, double I);

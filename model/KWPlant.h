@@ -57,6 +57,12 @@ class TKWPlant : public TKWclass {
   void SetCanopyParams(const TPlant_CanopyParams& value) { FCanopyParams = value; }
   const TPlant_env& Env() const { return FEnv; }
   void SetEnv(const TPlant_env& value);
+  // As SetEnv, with fill(env) writing every part of the environment in place.
+  template <typename Fill>
+  void FillEnv(Fill&& fill) {
+    fill(FEnv);
+    EnvChanged();
+  }
   // As SetEnv with only the canopy light profiles of the environment changed.
   void SetCanopyLight(const TCanopyArrayS& phi_s, const TCanopyArrayS& Jd);
   void SetDefEnv();
@@ -112,6 +118,8 @@ class TKWPlant : public TKWclass {
   const TPlantTstress& Tstress() const;
 
  private:
+  // What a new environment brings: the leaf's drivers, and on the first day the pool totals.
+  void EnvChanged();
   void SetPastureNames();
   void SetCropNames();
   void SetPastureDefaults(Integer type);

@@ -19,6 +19,10 @@ double Ratio(double a, double b) { return b > 0 ? a / b : 0; }
 
 void TKWPlant::SetEnv(const TPlant_env& value) {
   FEnv = value;
+  EnvChanged();
+}
+
+void TKWPlant::EnvChanged() {
   Pleaf.SetEnv({Pleaf.Env().PPF, FEnv.Tday, FEnv.C});
   if (FFirstDay) SumPools();
 }

@@ -21,16 +21,6 @@ double RootDistn(const TPlantParams& p, double depth, double z) {
   return 1 / (1 + std::pow(z * static_cast<double>(p.Wr_depth_mx) / scale, p.Wr_depth_q));
 }
 
-double TranspFactor(double th, double thW, double thR, double thFC, double thSat, double th_sat_coeff) {
-  if (th < thW) return 0;
-  if (th < thR) return Ramp(th, thW, thR);
-  if (th < thFC) return 1;
-  const double span = thSat - thFC;
-  if (span <= 0) return 1;
-  const double f = 1 - (1 - th_sat_coeff) * (th - thFC) / span;
-  return std::isfinite(f) ? f : 1.0;
-}
-
 Single LowTempStressStep(const TPlantParams& p, double s, double Tmn, double Tmean) {
   if (Tmn >= p.Temp_mn_high)
     return s < 1 && p.Low_temp_crit_Tsum > 0
@@ -47,10 +37,6 @@ Single HighTempStressStep(const TPlantParams& p, double s, double Tmx, double Tm
   return s < 1 && p.High_temp_crit_Tsum > 0
              ? static_cast<Single>(std::min(1.0, s + std::max(0.0, (25 - Tmean) / p.High_temp_crit_Tsum)))
              : 1.0f;
-}
-
-double PotentialNuUptake(Single lam, double ppm, double rootC, double fWr) {
-  return static_cast<double>(lam) * ppm * rootC * fWr;
 }
 
 double ProteinFraction(double N, double C) { return C > Tiny ? N * ProteinPerN / (C * DMPerC) : 0.0; }

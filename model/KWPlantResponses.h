@@ -3,6 +3,9 @@
 // them, and so does the plant editor's drawing of them.
 #pragma once
 
+#include <cmath>
+
+#include "model/KWMath.h"
 #include "model/KWPlantParams.h"
 
 namespace verda {
@@ -18,7 +21,15 @@ inline Single TranspDeclineStart(Single thW, Single thFC, Single th_r_coeff) {
 
 // Transpiration factor of a layer at water content th between the layer's wilting point, the
 // content where the decline starts, field capacity and saturation.
-double TranspFactor(double th, double thW, double thR, double thFC, double thSat, double th_sat_coeff);
+inline double TranspFactor(double th, double thW, double thR, double thFC, double thSat, double th_sat_coeff) {
+  if (th < thW) return 0;
+  if (th < thR) return Ramp(th, thW, thR);
+  if (th < thFC) return 1;
+  const double span = thSat - thFC;
+  if (span <= 0) return 1;
+  const double f = 1 - (1 - th_sat_coeff) * (th - thFC) / span;
+  return std::isfinite(f) ? f : 1.0;
+}
 
 // One day of the temperature-stress series: yesterday's factor s and today's temperatures.
 Single LowTempStressStep(const TPlantParams& p, double s, double Tmn, double Tmean);
@@ -26,7 +37,9 @@ Single HighTempStressStep(const TPlantParams& p, double s, double Tmx, double Tm
 
 // Potential uptake of a mineral species from a layer (kg m-2 d-1): uptake coefficient lam, the
 // concentration in ppm, root carbon (kg C m-2) and the layer's share of the roots.
-double PotentialNuUptake(Single lam, double ppm, double rootC, double fWr);
+inline double PotentialNuUptake(Single lam, double ppm, double rootC, double fWr) {
+  return static_cast<double>(lam) * ppm * rootC * fWr;
+}
 
 // The element remobilised from senescing tissue carrying flux of it.
 inline Single RemobilisedNu(Single flux, Single fNu_remob) { return flux * fNu_remob; }

@@ -50,16 +50,33 @@ Integer DaysInRun(const TStorage_dates& d, Integer y, Integer& first) {
   return last - first + 1;
 }
 
+namespace {
+
+// x[first] + ... + x[last] in double, added day by day in order, four days to a round.
+double SumOfDays(const Single* x, Integer first, Integer last) {
+  double sum = 0;
+  Integer d = first;
+  for (; d + 3 <= last; d += 4) {
+    sum += x[d];
+    sum += x[d + 1];
+    sum += x[d + 2];
+    sum += x[d + 3];
+  }
+  for (; d <= last; ++d) sum += x[d];
+  return sum;
+}
+
+}  // namespace
+
 // The annual value of one unit from its days first..last of year index yi.
 double TSt_data::Annual(Integer unit, Integer yi, Integer first, Integer last, const TSt_data* by) const {
   const Single* x = &Fx[Index(unit, 0, yi, 0)];
   double sum = 0;
   switch (FRule.Annual) {
     case TStAnnual::Sum:
-      for (Integer d = first; d <= last; ++d) sum += x[d];
-      return sum;
+      return SumOfDays(x, first, last);
     case TStAnnual::Mean:
-      for (Integer d = first; d <= last; ++d) sum += x[d];
+      sum = SumOfDays(x, first, last);
       return last >= first ? sum / (last - first + 1) : 0.0;
     case TStAnnual::WeightedMean: {
       if (by == nullptr) return 0;
