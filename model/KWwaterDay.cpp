@@ -144,7 +144,7 @@ void TKWwater::RunStep(Integer i, Integer N) {
   bool saturated = !LayersRegular;
   for (int L = 1; L <= n; ++L) {
     v.th[L] = static_cast<Single>(v.th[L] + (q[L - 1] - q[L]) / NdzDay[L]);
-    saturated = saturated || !(v.th[L] <= p.th_sat[L]);
+    saturated |= !(v.th[L] <= p.th_sat[L]);
   }
   for (int L = n; L >= 1 && saturated; --L) {
     const double excess = (static_cast<double>(v.th[L]) - p.th_sat[L]) * sp.dz[L];
