@@ -187,8 +187,9 @@ void TKWnutrient::ComputeMineralSummaries() {
   const bool allMeans = !wasValid || !SameBits(r.fa, in.fa);
   in.fa = r.fa;
   for (int cs = csNO3; cs <= csK; ++cs)
+    for (int L = 1; L <= nL; ++L) v.WInorg[0][cs][L] = mean(r.W[1][cs][L], r.W[2][cs][L]);
+  for (int cs = csNO3; cs <= csK; ++cs)
     for (int L = 1; L <= nL; ++L) {
-      v.WInorg[0][cs][L] = mean(r.W[1][cs][L], r.W[2][cs][L]);
       if (!allMeans && !in.changed[cs][L]) continue;
       in.changed[cs][L] = false;
       v.Inorg_ppm[0][cs][L] = mean(v.Inorg_ppm[1][cs][L], v.Inorg_ppm[2][cs][L]);
