@@ -233,14 +233,13 @@ void TKWwater::Evaporate() {
   if (r <= 0) return;
   r *= g;
 
-  TLayerArrayS a{};
+  const TLayerArrayS& a = EvapShareAt;
   double total = 0;
   for (int L = 1; L <= sp.NoSoilLayers; ++L) {
     if (v.th[L] != EvapThAt[L]) {
       EvapThAt[L] = v.th[L];
       EvapShareAt[L] = EvapShare(L, v.th[L]);
     }
-    a[L] = EvapShareAt[L];
     total += a[L];
   }
   if (total <= 1e-6) return;
