@@ -1,6 +1,7 @@
 // Soil water component: the day split into sub-steps, each intercepting, infiltrating, draining,
 // moving solutes, evaporating, transpiring, dripping and running off, then the daily balance.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -195,7 +196,8 @@ void TKWwater::RunStep(Integer i, Integer N) {
 
 void TKWwater::MoveSolutes(const TLayerArrayS& f) {
   const int n = FSoilParams.NoSoilLayers;
-  TLayerArrayS flux{};
+  std::array<Single, MaxSoilLayers + 1> flux;  // 1..n written per species before they are read
+  flux[0] = 0;
   for (int z = 1; z <= Fp_mx; ++z)
     for (TChemSpecies cs : MobileSpecies) {
       auto& free = Nu_W_Soln_free[z][cs];
