@@ -66,14 +66,17 @@ void TKWnutrient::OrganicSummaries() {
   double soil30 = 0;
   double pool30[Inert + 1][elK + 1] = {};
   double poolAll[Inert + 1][elK + 1] = {};
-  for (int L = 1; L <= nL; ++L) {
-    if (L <= L30) soil30 += sp.ppm2kgm2[L];
+  for (int L = 1; L <= L30; ++L) {
+    soil30 += sp.ppm2kgm2[L];
     for (int p = Fast; p <= Inert; ++p)
       for (int el = elC; el <= elK; ++el) {
         poolAll[p][el] += v.WOrg[p][el][L];
-        if (L <= L30) pool30[p][el] += v.WOrg[p][el][L];
+        pool30[p][el] += v.WOrg[p][el][L];
       }
   }
+  for (int L = std::max(L30, 0) + 1; L <= nL; ++L)
+    for (int p = Fast; p <= Inert; ++p)
+      for (int el = elC; el <= elK; ++el) poolAll[p][el] += v.WOrg[p][el][L];
   for (int el = elC; el <= elK; ++el) {
     double t30 = 0;
     double tAll = 0;
