@@ -33,6 +33,7 @@ void TKWnutrient::Assign(const TKWclass* source) {
   FOrganicChanged = src->FOrganicChanged;
   FSolutionInputs.valid = false;
   FEnvFactorsValid = false;
+  FDenitrFactorsValid = false;
   FIncludeInorg = src->FIncludeInorg;
   FBulkNuApp = src->FBulkNuApp;
   FSoil_sf = src->FSoil_sf;
@@ -144,6 +145,7 @@ void TKWnutrient::SetSoilParams(const TSoilParams& value) {
   FOrganicChanged = true;
   FSolutionInputs.valid = false;
   FEnvFactorsValid = false;
+  FDenitrFactorsValid = false;
 }
 
 void TKWnutrient::SetParams(const TNuParams& value) {
@@ -152,6 +154,7 @@ void TKWnutrient::SetParams(const TNuParams& value) {
   FParams = value;
   FSolutionInputs.valid = false;
   FEnvFactorsValid = false;
+  FDenitrFactorsValid = false;
   CalcUrineDistribution();
 }
 

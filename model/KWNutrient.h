@@ -154,6 +154,10 @@ class TKWnutrient : public TKWclass {
   Single Ff_Temp = 0;
   TLayerArrayS Ff_WaterL{};
   bool FEnvFactorsValid = false;  // Ff_Temp and Ff_WaterL belong to FEnv and the parameters
+  // The denitrification water factors of each layer and the water-filled share of its pores they
+  // were formed at, valid for the present parameters while FDenitrFactorsValid.
+  TLayerArrayS FDenitrPhi{}, FDenitrWater{}, FDenitrWaterN2O{};
+  bool FDenitrFactorsValid = false;
   // The soil totals (fn_Wnu_tot) of the last mass balance, valid until any other update: the
   // next day starts its balance from them.
   TElArrayS FSoilTotal{};

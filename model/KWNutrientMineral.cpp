@@ -1,7 +1,9 @@
 // Mineral side of the nutrient component: the initial mineral profile, deposition, fertilizer,
 // plant uptake, nitrification, denitrification, volatilisation and the solution-adsorbed split.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "model/KWNutrient.h"
@@ -141,13 +143,19 @@ void TKWnutrient::RunMineral() {
   TNuVars& v = FVars;
   const TNuParams& p = FParams;
   const int nL = FSoilParams.NoSoilLayers;
-  // The water factors of denitrification depend on the layer alone, the same in every zone.
-  TLayerArrayS fWater{}, fWaterN2O{};
+  // The water factors of denitrification depend on the layer alone, the same in every zone; a
+  // layer whose pores are as full as when they were last formed keeps them.
+  TLayerArrayS& fWater = FDenitrWater;
+  TLayerArrayS& fWaterN2O = FDenitrWaterN2O;
   for (int L = 1; L <= nL; ++L) {
     const Single phi = FEnv.thSat[L] > 0 ? FEnv.th[L] / FEnv.thSat[L] : 0;
+    if (FDenitrFactorsValid && std::bit_cast<std::uint32_t>(phi) == std::bit_cast<std::uint32_t>(FDenitrPhi[L]))
+      continue;
+    FDenitrPhi[L] = phi;
     fWater[L] = fn_water_denitr(phi);
     fWaterN2O[L] = fn_water_denitrN2O(phi);
   }
+  FDenitrFactorsValid = true;
   for (int z = 1; z <= Fp_mx; ++z) {
     TLayers<Single> NH4_ppm{}, NO3_ppm{};
     AskedLayerPpm(z, csNH4, NH4_ppm);

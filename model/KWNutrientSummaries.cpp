@@ -66,14 +66,17 @@ void TKWnutrient::OrganicSummaries() {
   double soil30 = 0;
   double pool30[Inert + 1][elK + 1] = {};
   double poolAll[Inert + 1][elK + 1] = {};
-  for (int L = 1; L <= nL; ++L) {
-    if (L <= L30) soil30 += sp.ppm2kgm2[L];
+  for (int L = 1; L <= L30; ++L) {
+    soil30 += sp.ppm2kgm2[L];
     for (int p = Fast; p <= Inert; ++p)
       for (int el = elC; el <= elK; ++el) {
         poolAll[p][el] += v.WOrg[p][el][L];
-        if (L <= L30) pool30[p][el] += v.WOrg[p][el][L];
+        pool30[p][el] += v.WOrg[p][el][L];
       }
   }
+  for (int L = std::max(L30, 0) + 1; L <= nL; ++L)
+    for (int p = Fast; p <= Inert; ++p)
+      for (int el = elC; el <= elK; ++el) poolAll[p][el] += v.WOrg[p][el][L];
   for (int el = elC; el <= elK; ++el) {
     double t30 = 0;
     double tAll = 0;
@@ -187,8 +190,9 @@ void TKWnutrient::ComputeMineralSummaries() {
   const bool allMeans = !wasValid || !SameBits(r.fa, in.fa);
   in.fa = r.fa;
   for (int cs = csNO3; cs <= csK; ++cs)
+    for (int L = 1; L <= nL; ++L) v.WInorg[0][cs][L] = mean(r.W[1][cs][L], r.W[2][cs][L]);
+  for (int cs = csNO3; cs <= csK; ++cs)
     for (int L = 1; L <= nL; ++L) {
-      v.WInorg[0][cs][L] = mean(r.W[1][cs][L], r.W[2][cs][L]);
       if (!allMeans && !in.changed[cs][L]) continue;
       in.changed[cs][L] = false;
       v.Inorg_ppm[0][cs][L] = mean(v.Inorg_ppm[1][cs][L], v.Inorg_ppm[2][cs][L]);

@@ -1,6 +1,7 @@
 // Soil water component: the day split into sub-steps, each intercepting, infiltrating, draining,
 // moving solutes, evaporating, transpiring, dripping and running off, then the daily balance.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -144,7 +145,7 @@ void TKWwater::RunStep(Integer i, Integer N) {
   bool saturated = !LayersRegular;
   for (int L = 1; L <= n; ++L) {
     v.th[L] = static_cast<Single>(v.th[L] + (q[L - 1] - q[L]) / NdzDay[L]);
-    saturated = saturated || !(v.th[L] <= p.th_sat[L]);
+    saturated |= !(v.th[L] <= p.th_sat[L]);
   }
   for (int L = n; L >= 1 && saturated; --L) {
     const double excess = (static_cast<double>(v.th[L]) - p.th_sat[L]) * sp.dz[L];
@@ -195,7 +196,8 @@ void TKWwater::RunStep(Integer i, Integer N) {
 
 void TKWwater::MoveSolutes(const TLayerArrayS& f) {
   const int n = FSoilParams.NoSoilLayers;
-  TLayerArrayS flux{};
+  std::array<Single, MaxSoilLayers + 1> flux;  // 1..n written per species before they are read
+  flux[0] = 0;
   for (int z = 1; z <= Fp_mx; ++z)
     for (TChemSpecies cs : MobileSpecies) {
       auto& free = Nu_W_Soln_free[z][cs];
@@ -233,14 +235,13 @@ void TKWwater::Evaporate() {
   if (r <= 0) return;
   r *= g;
 
-  TLayerArrayS a{};
+  const TLayerArrayS& a = EvapShareAt;
   double total = 0;
   for (int L = 1; L <= sp.NoSoilLayers; ++L) {
     if (v.th[L] != EvapThAt[L]) {
       EvapThAt[L] = v.th[L];
       EvapShareAt[L] = EvapShare(L, v.th[L]);
     }
-    a[L] = EvapShareAt[L];
     total += a[L];
   }
   if (total <= 1e-6) return;

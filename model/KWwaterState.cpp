@@ -94,14 +94,18 @@ void TKWwater::SetNuInputs(const TCSPatchLayerArrayS& W, const TCSPatchLayerArra
   FNuVars.Nu_leach.Fill(0.0f);
   FNuVars.fa_urine = fa_urine;
   const TWaterParams& p = FParams;
+  const int n = FSoilParams.NoSoilLayers;
+  // The share of each layer's solution that moves with the water, the same in every zone.
+  TBoundArray<double, 1, MaxSoilLayers> share;
+  for (int L = 1; L <= n; ++L) {
+    const double lim = p.th_fc[L] - static_cast<double>(p.disp_coeff) * (p.th_fc[L] - p.th_w[L]);
+    share[L] = FVars.th[L] > lim ? (FVars.th[L] - lim) / p.th_sat[L] : 0;
+  }
   for (int z = 1; z <= Fp_mx; ++z)
     for (TChemSpecies cs : MobileSpecies)
-      for (int L = 1; L <= FSoilParams.NoSoilLayers; ++L) {
-        const double lim =
-            p.th_fc[L] - static_cast<double>(p.disp_coeff) * (p.th_fc[L] - p.th_w[L]);
-        const double c = FVars.th[L] > lim ? (FVars.th[L] - lim) / p.th_sat[L] : 0;
+      for (int L = 1; L <= n; ++L) {
         const Single inSoln = soln[z][cs][L];
-        const Single free = static_cast<Single>(c * inSoln);
+        const Single free = static_cast<Single>(share[L] * inSoln);
         Nu_W_Soln_free[z][cs][L] = free;
         Nu_W_Soln_inert[z][cs][L] = inSoln - free;
         Nu_W_adsorbed[z][cs][L] = W[z][cs][L] - inSoln;

@@ -172,6 +172,26 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, Denitrification,
                          ::testing::Values(DenitrCase{0.55f, false, 1}, DenitrCase{0.65f, true, 1},
                                            DenitrCase{0.8f, true, 0.5}, DenitrCase{0.95f, true, 0}));
 
+// A layer keeps its water factors from day to day while its pores stay as full; new parameters
+// form them afresh.
+TEST(KWNutrientMineral, DenitrificationFollowsANewWaterThresholdAtTheSameWetness) {
+  TKWnutrient nu = StillOrganic();
+  StartNutrient(nu, kMarch2, false, 0.8);
+  TNuEnv env = nu.Env();
+  env.NI_inhib = 0;
+  nu.SetEnv(env);
+  nu.RunOneDay();
+  EXPECT_GT(nu.Vars().SoilDeNitrN2O[1] + nu.Vars().SoilDeNitrN2[1], 0);
+  TNuParams p = nu.Params();
+  p.phi_mn_N2O = 0.9f;
+  nu.SetParams(p);
+  nu.SetToday(kMarch2 + 1);
+  nu.SetEnv(env);
+  nu.RunOneDay();
+  EXPECT_EQ(nu.Vars().SoilDeNitrN2O[1], 0);
+  EXPECT_EQ(nu.Vars().SoilDeNitrN2[1], 0);
+}
+
 TEST(KWNutrientMineral, DenitrificationIsBoundedByTheNitratePresent) {
   TKWnutrient nu = StillOrganic();
   TNuParams p = nu.Params();
