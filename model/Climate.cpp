@@ -32,6 +32,9 @@ TClimateDaysPtr NewClimateDays() {
   return TClimateDaysPtr(static_cast<TClimateDays*>(bytes));
 }
 
+// The store's index of the day that is the count-th of the period, 0 where the store ends.
+Integer SlotOfCount(Integer count) { return count >= 1 && count <= MaxClimateDays ? count : 0; }
+
 }  // namespace
 
 void TFreeClimateDays::operator()(TClimateDays* days) const { std::free(days); }
@@ -129,12 +132,11 @@ void TClimate::SetToday(TDateTime value) {
   FToday = value;
   Fdoy = DayOfYear(value);
   Fcount = static_cast<Integer>(Round(value) - Round(FDates.dt_start) + 1);
-  FSlot = Fcount >= 1 && Fcount <= MaxClimateDays ? Fcount : 0;
+  FSlot = SlotOfCount(Fcount);
 }
 
 Integer TClimate::SlotOf(TDateTime value) const {
-  const auto count = static_cast<Integer>(Round(value) - Round(FDates.dt_start) + 1);
-  return count >= 1 && count <= MaxClimateDays ? count : 0;
+  return SlotOfCount(static_cast<Integer>(Round(value) - Round(FDates.dt_start) + 1));
 }
 
 void TClimate::SetDayInputs(Integer slot, const TClimateInputs& inputs) {
